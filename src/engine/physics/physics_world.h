@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+
+#include <optional>
+
+namespace engine {
+
+struct Hit {
+    Vec3 point;
+    Vec3 normal;
+    /// Along the cast, in metres.
+    float distance;
+    const Collider* collider;
+};
+
+/// Moves a scene's bodies and delivers its contacts, in the same order in every run.
+class PhysicsWorld : public System {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    /// The first solid on one of `layers` along a segment.
+    std::optional<Hit> raycast(Vec3 from, Vec3 to, ContactMask layers = AllLayers);
+    std::optional<Hit> sphereCast(Vec3 from, Vec3 to, float radius, ContactMask layers = AllLayers);
+
+    void afterFixedStep(float dt) override;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Looks along its object's z. Of the active cameras, the one with the highest priority fills the screen.
+class Camera : public Component {
+public:
+    explicit Camera(Object& object);
+    ~Camera() override;
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    float nearPlane = 0.1f;
+    float farPlane = 900;
+    /// Above 0, the camera has no perspective and sees this many metres from its centre to the top edge.
+    float orthographicHalfHeight = 0;
+    ViewMask mask = DefaultView;
+    int priority = 0;
+
+    /// x and y in 0..1 from the bottom left; z is the distance ahead, negative behind the camera.
+    Vec3 toViewport(Vec3 worldPoint) const;
+    /// The same with x and y in screen pixels.
+    Vec3 toScreen(Vec3 worldPoint) const;
+};
+
+/// Finishes the picture of the camera on its object, while enabled.
+class PostEffect : public Component {
+public:
+    using Component::Component;
+
+    /// Toward the edges of the picture.
+    bool blur = false;
+    bool vignette = false;
+    bool bloom = false;
+    /// How much of the colour grading is mixed in, 0..1.
+    float grading = 0.2f;
+};
+
+/// Darkens creases and corners in the picture of the camera on its object, while enabled.
+class AmbientOcclusion : public Component {
+public:
+    using Component::Component;
+};
+
+} // namespace engine

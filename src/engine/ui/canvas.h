@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/input/events.h"
+#include "engine/render/overlay.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+
+namespace engine::ui {
+
+/// A control as it stands on the screen.
+struct PlacedControl {
+    Control* control;
+    /// The corners of what can be seen of it, in screen pixels from the bottom left.
+    Vec2 min, max;
+};
+
+/// A scene's screen: the root of its elements, and the way in for fingers and typing.
+class Canvas : public System {
+public:
+    static constexpr Vec2 ReferenceSize{1280, 720};
+
+    explicit Canvas(Scene& scene);
+    ~Canvas() override;
+
+    /// Covers the whole screen.
+    Element& root();
+    float pixelsPerUnit() const;
+
+    /// Moves and lifts of fingers that are not down are ignored.
+    void handle(const PointerEvent& event);
+    void handle(const TextEvent& event);
+    /// Takes every finger away from its control.
+    void releaseAll();
+    /// Whether a text field is open.
+    bool typing() const;
+
+    /// The control that a finger at that point would get, if any.
+    Control* controlAt(Vec2 pixels);
+    /// The usable controls on the screen, back to front.
+    std::vector<PlacedControl> visibleControls();
+    /// The texts on the screen, back to front, without icons.
+    std::vector<std::string> visibleTexts();
+};
+
+/// Turns canvases into triangles. It owns the fonts and the atlas, which outlive scenes.
+class CanvasPainter {
+public:
+    /// Throws `SetupError` if a font is missing.
+    CanvasPainter();
+    ~CanvasPainter();
+
+    /// Valid until the next call.
+    const Overlay& paint(Canvas& canvas);
+
+private:
+    struct Tools;
+    std::unique_ptr<Tools> tools_;
+};
+
+} // namespace engine::ui
