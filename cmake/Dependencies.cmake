@@ -13,7 +13,7 @@ pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
-pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo-ft)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo-ft fontconfig)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 
 # Debian ships Recast and Detour without a package description.
