@@ -1,0 +1,55 @@
+#include "engine/control/free_look.h"
+
+#include "engine/math/easing.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 DegreesPerSecond{210, 120};
+/// Kites are overhead, so the view goes far up.
+constexpr float HighestPitch = -62;
+constexpr float LowestPitch = 55;
+constexpr float RestingPitch = 2;
+constexpr float Distance = 3.6f;
+/// The camera comes closer as it looks up, instead of digging into the ground.
+constexpr float DistanceLookingUp = 1.3f;
+/// Keeps the corners of the near plane out of a wall.
+constexpr float Clearance = 0.22f;
+
+} // namespace
+
+void FreeLook::steer(float dt) {
+    yaw = wrapDegrees(yaw + turn.x * DegreesPerSecond.x * dt);
+    pitch_ = std::clamp(pitch_ - turn.y * DegreesPerSecond.y * dt, HighestPitch, LowestPitch);
+    secondsSinceTurn_ = turn == Vec2(0) ? secondsSinceTurn_ + dt : 0;
+    if (secondsSinceTurn_ > recentreWait) pitch_ = approach(pitch_, RestingPitch, 1.2f, dt);
+}
+
+float FreeLook::freeShare(Vec3 from, Vec3 to) const {
+    const auto hit = scene().system<PhysicsWorld>().sphereCast(from, to, Clearance, walls_);
+    return hit ? hit->distance / glm::distance(from, to) : 1;
+}
+
+void FreeLook::lateFrame(float dt) {
+    steer(dt);
+
+    // Kerbs and stairs lift the head in jumps; the camera glides over them.
+    Vec3 head = head_.drawnPosition();
+    headHeight_ = std::abs(head.y - headHeight_) > 1 ? head.y : approach(headHeight_, head.y, 12, dt);
+    head.y = headHeight_;
+
+    const Quat heading = euler(0, yaw, 0);
+    object().setPose({head, heading});
+    offset_ = approach(offset_, glm::conjugate(heading) * (follow_.position() - head), 2.5f, dt);
+
+    const Quat rotation = euler(pitch_, yaw, 0);
+    const float distance = blend(Distance, DistanceLookingUp, std::clamp(pitch_ / HighestPitch, 0.0f, 1.0f));
+    const Vec3 place = head + heading * offset_ - rotation * axis::Forward * distance;
+    // In at once, out gently.
+    const float share = freeShare(head, place);
+    reach_ = std::min(share, approach(reach_, share, 4, dt));
+    view_ = {blend(head, place, reach_), rotation};
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/control/walker.h"
+
+#include "engine/math/easing.h"
+
+namespace engine {
+namespace {
+
+constexpr AnimName Speed{"Speed"};
+constexpr AnimName Grounded{"Grounded"};
+
+constexpr float Gravity = 12;
+constexpr float FastestFall = 40;
+/// Keeps the capsule pressed to the ground, so that it notices an edge at once.
+constexpr float GroundedFallSpeed = 2;
+/// A shorter drop than this takes is a step down.
+constexpr float StepDownSeconds = 0.2f;
+constexpr float AccelerationRate = 10;
+constexpr float TurnRate = 12;
+
+} // namespace
+
+bool Walker::grounded() const {
+    return secondsOffGround_ < StepDownSeconds;
+}
+
+Vec3 Walker::steer(float dt) {
+    const float push = std::min(glm::length(input.move), 1.0f);
+    speed_ = approach(speed_, push * (input.sprint ? SprintSpeed : WalkSpeed), AccelerationRate, dt);
+    if (input.moving()) {
+        const Quat heading = euler(0, viewYaw, 0) * headingTo({input.move.x, 0, input.move.y});
+        direction_ = heading * axis::Forward;
+        object().approachRotation(heading, TurnRate, dt);
+    } else if (speed_ < 0.05f) {
+        speed_ = 0;
+    }
+    return direction_ * speed_;
+}
+
+void Walker::frame(float dt) {
+    if (!capsule_.active()) return;
+    const Vec3 velocity = steer(dt);
+    fallSpeed_ = capsule_.grounded() ? GroundedFallSpeed : std::min(fallSpeed_ + Gravity * dt, FastestFall);
+    capsule_.move((velocity - axis::Up * fallSpeed_) * dt);
+    secondsOffGround_ = capsule_.grounded() ? 0 : secondsOffGround_ + dt;
+
+    animator_.setFloat(Speed, speed_);
+    animator_.setInt(Grounded, grounded());
+}
+
+void Walker::onActiveChanged(bool) {
+    speed_ = fallSpeed_ = secondsOffGround_ = 0;
+    animator_.setFloat(Speed, 0);
+    animator_.setInt(Grounded, true);
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+
+namespace scenes {
+
+/// The city's contact layers. Keeping apart what has nothing to say to each other is what makes contacts
+/// cheap.
+namespace layer {
+using engine::ContactMask;
+constexpr ContactMask World = 1 << 0;        ///< The ground and all that stands on it.
+constexpr ContactMask Zone = 1 << 1;         ///< Named triggers that people walk into.
+constexpr ContactMask PlayerBody = 1 << 2;   ///< The player's solid capsule.
+constexpr ContactMask PlayerSensor = 1 << 3; ///< Triggers that travel with the player.
+constexpr ContactMask Foot = 1 << 4;
+constexpr ContactMask Person = 1 << 5;  ///< Everybody else's body.
+constexpr ContactMask Vehicle = 1 << 6; ///< The bicycle, the player's car and the parked ones.
+constexpr ContactMask Traffic = 1 << 7;
+constexpr ContactMask Probe = 1 << 8;  ///< Triggers that feel for the world and for what is in the way.
+constexpr ContactMask PickUp = 1 << 9; ///< Landed kites and whatever else the player collects.
+constexpr ContactMask Limb = 1 << 10;  ///< The rag-doll.
+constexpr ContactMask Clock = 1 << 11;
+
+constexpr ContactMask Line = 1 << 16;
+constexpr ContactMask Kite = 1 << 17;
+} // namespace layer
+
+/// What each kind of collider is, and what it meets.
+namespace filter {
+using engine::ContactFilter;
+constexpr ContactFilter World{layer::World, ~(layer::World | layer::Zone)};
+constexpr ContactFilter Zone{layer::Zone, layer::PlayerSensor | layer::Person | layer::Probe};
+constexpr ContactFilter PlayerBody{layer::PlayerBody, layer::World | layer::Person | layer::Vehicle};
+constexpr ContactFilter PlayerSensor{layer::PlayerSensor,
+                                     ~(layer::PlayerSensor | layer::PlayerBody | layer::World | layer::Foot)};
+constexpr ContactFilter FloorSensor{layer::PlayerSensor, PlayerSensor.meets | layer::World | layer::Foot};
+constexpr ContactFilter Foot{layer::Foot, layer::PlayerSensor};
+constexpr ContactFilter WallProbe{layer::Probe, layer::World};
+constexpr ContactFilter Clock{layer::Clock, layer::Clock};
+} // namespace filter
+
+/// The city's drawing layers.
+namespace view {
+using engine::ViewMask;
+constexpr ViewMask World = engine::DefaultView;
+constexpr ViewMask Player = 1 << 1;
+constexpr ViewMask MapOnly = 1 << 2;
+constexpr ViewMask WardrobeOnly = 1 << 3;
+constexpr ViewMask WheelOnly = 1 << 4;
+
+constexpr ViewMask Play = World | Player;
+} // namespace view
+
+} // namespace scenes

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "scenes/common/workshop.h"
+
+namespace scenes {
+
+/// Sheets that each cover the screen, from the back to the front. `MovPlayer` shows those up to `top` by
+/// what the player is doing.
+struct HudLayers {
+    /// Holds all up to `prompts`.
+    ui::Element& play;
+    /// What is pinned to things in the world.
+    ui::Element& markers;
+    /// The on-foot look stick, and the movement stick. They lie beside `play`, not in it.
+    ui::Element& look;
+    ui::Element& move;
+    /// While a kite is flown.
+    ui::Element& reel;
+    /// The vehicle look stick, and the vehicles' buttons.
+    ui::Element& vehicleLook;
+    ui::Element& vehicle;
+    /// On foot and with the kite.
+    ui::Element& common;
+    /// In every mode, while the player is in control.
+    ui::Element& top;
+    /// Buttons that appear at a place: mounting, the shop, the chest, somebody to talk to.
+    ui::Element& prompts;
+    /// The wheel, the shop, the wardrobe, the map, dialogues.
+    ui::Element& panels;
+    /// Titles, popups and the tutorial.
+    ui::Element& notices;
+    ui::Element& cinematic;
+    ui::Element& pause;
+    /// Adverts and the console.
+    ui::Element& front;
+};
+
+/// A floating stick: the rules read its handle's position.
+struct StickView {
+    ui::Element& area;
+    ui::Element& base;
+    ui::Element& handle;
+    ui::Image& baseImage;
+    ui::Image& handleImage;
+};
+
+struct Sticks {
+    StickView move, look, steering, kiteLook, vehicleLook;
+};
+
+struct HudButton {
+    ui::Element& element;
+    ui::Button& button;
+    ui::Image& icon;
+};
+
+/// The frame of the game's screen. The top right corner is a row of round buttons: pause, quick bar, map
+/// and clothes. Money is at the top left, the sticks at the bottom left, and actions at the bottom right.
+struct Hud {
+    HudLayers layers;
+    Sticks sticks;
+    HudButton kite, clothes, map, zoom, quickBar, pause;
+    /// Drops from the quick bar's button. Its upper half is for the sky, its lower for the languages.
+    ui::Element& quickBarPanel;
+};
+
+Hud buildHud(const Workshop& workshop);
+
+} // namespace scenes
