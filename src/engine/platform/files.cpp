@@ -42,6 +42,11 @@ std::string readDataFile(std::string_view name) {
     return std::move(content).str();
 }
 
+void requireDataFiles() {
+    for (const char* name : {"text.ttf", "heading.ttf", "display.ttf", "icons.ttf", "instruments.sf2"})
+        dataFile(name);
+}
+
 std::filesystem::path preferenceFolder() {
     return takePath(SDL_GetPrefPath("", "tarvolo"));
 }

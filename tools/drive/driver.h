@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/screen.h"
+#include "engine/audio/audio_output.h"
+#include "game/state/fields.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace drive {
+
+using namespace engine;
+using Json = nlohmann::json;
+
+/// What was asked of the driver cannot be done; the game is unharmed.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Means over the frames of a benchmark.
+struct FrameCosts {
+    double simMs = 0, simP99Ms = 0, drawMs = 0, drawCalls = 0, triangles = 0;
+};
+
+/// Plays the whole game with scripted fingers and a virtual clock. Its points are screen pixels from the
+/// bottom left. Whatever cannot be done throws `Refusal`.
+class Driver {
+public:
+    struct Options {
+        app::App::Options app;
+        float framesPerSecond = 60;
+    };
+
+    /// Drivers that share a library make their art once.
+    Driver(const Options& options, art::Library& library);
+
+    app::App& app() { return app_; }
+    game::GameState& state() { return app_.game().state; }
+    Scene& scene() { return app_.scene(); }
+    float frameSeconds() const { return frameSeconds_; }
+
+    void runFrame();
+    /// Runs frames for that many seconds of unscaled time.
+    void wait(float seconds);
+
+    /// Whether a usable control bound to the operation is on screen and uncovered.
+    bool canTap(std::string_view operation);
+    void tap(std::string_view operation);
+    /// A hold button is named by its press operation in both.
+    void press(const std::string& operation);
+    void release(const std::string& operation);
+    /// Puts a finger on a stick, named by its class, if there is none yet, and moves it to give a value.
+    void stick(const std::string& name, Vec2 value);
+    void liftStick(const std::string& name);
+    /// Drags a slider to a fraction of its length, from the left or the top.
+    void slide(std::string_view name, float fraction);
+    void touch(std::int64_t id, PointerEvent::Kind kind, Vec2 point);
+    void key(char key, bool down);
+    void type(std::string_view text);
+
+    /// A game-wide field, "pref.KEY", "scene" or "timeScale".
+    Json get(std::string_view name);
+    void set(std::string_view name, const Json& value);
+    /// The object of that name or, failing that, the object of the component with that label.
+    Object& object(std::string_view name);
+    Vec3 where(std::string_view name) { return object(name).position(); }
+    void place(Vec3 position);
+    std::vector<std::string> texts() { return app_.canvas().visibleTexts(); }
+
+    Bitmap picture();
+    void shot(const std::filesystem::path& file);
+    /// As `wait`, and returns the mixed sound in stereo.
+    std::vector<std::int16_t> listen(float seconds);
+    FrameCosts bench(int frames);
+
+private:
+    struct Finger {
+        std::int64_t id;
+        Vec2 landedAt;
+    };
+
+    std::optional<ui::PlacedControl> uncoveredControl(std::string_view operation);
+    ui::PlacedControl requireControl(std::string_view operation);
+    Finger putFinger(Vec2 point);
+    void liftFinger(const std::string& holding);
+    const game::Field& field(std::string_view name) const;
+    app::Screen& screen();
+
+    // Made only when something is to be seen or heard.
+    std::unique_ptr<app::Screen> screen_;
+    std::unique_ptr<AudioOutput> audio_;
+
+    app::App app_;
+    float frameSeconds_;
+    std::map<std::string, game::Field, std::less<>> fields_;
+    /// By the operation or the stick that each is holding.
+    std::map<std::string, Finger> fingers_;
+    /// Below the numbers that scripts give their own fingers.
+    std::int64_t nextFingerId_ = -1000;
+};
+
+} // namespace drive
