@@ -62,6 +62,8 @@ class StickArea : public Control {
 public:
     using Control::Control;
 
+    /// Whether it has a finger.
+    virtual bool held() const = 0;
     /// How far, in pixels, a finger must move from where it came down to give that stick value.
     virtual Vec2 travelFor(Vec2 value) const = 0;
 };

@@ -25,9 +25,10 @@ struct EixoState {
 
 /// The player's kite body.
 struct PipaState {
-    KiteState relo{}; ///< Whether the kite is on its line.
-    DuelState x1{};   ///< Whether a duel is on.
-    bool hit = false; ///< For 0.4 s after the flying kite struck something.
+    KiteState relo{};     ///< Whether the kite is on its line.
+    DuelState x1{};       ///< Whether a duel is on.
+    bool falling = false; ///< The cut kite has not come down yet.
+    bool hit = false;     ///< For 0.4 s after the flying kite struck something.
 };
 
 /// The player's line.
@@ -55,25 +56,26 @@ struct X1arenaState {
 
 /// The clock, the pause and the player's purse.
 struct MenuState {
-    int clockS = 0;       ///< Second of the game clock, 0..59.
-    int clockM = 0;       ///< Minute of the game clock, 0..2.
-    float randVar = 0;    ///< 0 after an even tick, 180 after an odd one.
-    float rand45g = 0;    ///< Shared random angle up to 45 degrees, drawn at odd ticks.
-    float rand90g = 0;    ///< Up to 90, at odd ticks.
-    float rand180g = 0;   ///< Up to 180, at even ticks.
-    float rand360g = 0;   ///< Up to 360, at even ticks.
-    bool pause = false;   ///< Time runs on, but play stands still.
-    ControlLock movOff{}; ///< Whether the player is in control.
-    float iniT = 0;       ///< Seconds left of the opening.
-    float din = 0;        ///< Money.
-    int dif = 0;          ///< Difficulty: the faces on the rivals' decision dice.
-    bool barOpt = false;  ///< The quick bar is open.
-    float vento = 0;      ///< Wind heading, a yaw in degrees.
-    TutorialState tuto{}; ///< The kite tutorial.
-    Bonus bonus{};        ///< Request: a reward to pay.
-    int xpShow = 0;       ///< Request: experience to show and add.
-    float xpT = 0;        ///< Seconds into the experience popup.
-    ChestState bau{};     ///< The reward chest.
+    int clockS = 0;          ///< Second of the game clock, 0..59.
+    int clockM = 0;          ///< Minute of the game clock, 0..2.
+    float randVar = 0;       ///< 0 after an even tick, 180 after an odd one.
+    float rand45g = 0;       ///< Shared random angle up to 45 degrees, drawn at odd ticks.
+    float rand90g = 0;       ///< Up to 90, at odd ticks.
+    float rand180g = 0;      ///< Up to 180, at even ticks.
+    float rand360g = 0;      ///< Up to 360, at even ticks.
+    bool pause = false;      ///< Time runs on, but play stands still.
+    ControlLock movOff{};    ///< Whether the player is in control.
+    float iniT = 0;          ///< Seconds left of the opening.
+    float din = 0;           ///< Money.
+    int dif = 0;             ///< Difficulty: the faces on the rivals' decision dice.
+    bool barOpt = false;     ///< The quick bar is open.
+    float vento = 0;         ///< Wind heading, a yaw in degrees.
+    TutorialState tuto{};    ///< The kite tutorial.
+    Bonus bonus{};           ///< Request: a reward to pay.
+    int xpShow = 0;          ///< Request: experience to show and add.
+    float xpT = 0;           ///< Seconds into the experience popup.
+    bool levelReset = false; ///< Request: go back to level 0.
+    ChestState bau{};        ///< The reward chest.
 
     bool evenSecond() const { return clockS % 2 == 0; }
 
