@@ -1,7 +1,7 @@
 #include "engine/store/preferences.h"
 
+#include "drive/temporary_folder.h"
 #include "engine/math/random.h"
-#include "support/temporary_folder.h"
 
 #include <csignal>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 using namespace engine;
+using drive::TemporaryFolder;
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+namespace drive {
+
 /// An empty folder that is removed again, with all in it.
 class TemporaryFolder {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace drive

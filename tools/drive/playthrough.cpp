@@ -1,5 +1,6 @@
-#include "support/journey.h"
+#include "drive/playthrough.h"
 
+namespace drive {
 namespace {
 
 art::Library& sharedLibrary() {
@@ -9,10 +10,12 @@ art::Library& sharedLibrary() {
 
 } // namespace
 
-Journey::Journey(const JourneyOptions& options)
+Playthrough::Playthrough(const PlaythroughOptions& options)
     : Pilot({.app{.preferenceFolder = options.store.empty() ? path() : options.store,
                   .seed = options.seed,
                   .screenSize = options.screenSize,
                   .developmentRun = options.developmentRun},
              .framesPerSecond = options.framesPerSecond},
             sharedLibrary()) {}
+
+} // namespace drive

@@ -1,0 +1,128 @@
+#include "drive/monkey.h"
+
+#include "engine/math/bounds.h"
+
+namespace drive {
+namespace {
+
+using Pointer = PointerEvent::Kind;
+
+constexpr Bounds District{{-2, 8, -2}, {258, 60, 258}};
+
+/// Where something can be done.
+constexpr const char* Haunts[]{"Campo1",     "Campo2",     "Campo3", "Campo4", "AreaBuy", "BikeEnter",
+                               "EnterCar01", "EnterCar02", "Npc01",  "ProAi",  "B03bot",  "BauNear"};
+
+/// What closes, ends or leaves something, the innermost first.
+constexpr const char* WaysOut[]{
+    "HouseAdClient.Close", "Menu.CancelSair",   "Menu.Resume",     "Menu.SaiTela",  "Menu.DevOff",
+    "Loja.FechaLoja",      "Save.ClosePersona", "Invent.FechaInv", "Piso.MapOff",   "Npc01.ExitCmd",
+    "Tuto.FechaTuto",      "Bike.BikeSai",      "Car.CarSai",      "Eixo.puxEmbol", "TelaIni.ConfCancel",
+    "TelaIni.StartTeste",  "TelaIni.Single",    "TelaIni.Volta",   "Hard.Pula"};
+
+/// The program would end; and the city is left only seldom, or the monkey would never get far in it.
+bool shunned(const ui::Control& control, Random& random) {
+    for (const std::string& operation : control.operations()) {
+        if (operation == "TelaIni.Sair") return true;
+        if (operation == "Menu.PauseOn" || operation == "Menu.SairTelaIni") return !random.chance(0.1f);
+    }
+    return false;
+}
+
+} // namespace
+
+void Monkey::play(float seconds) {
+    for (float played = 0; played < seconds;) {
+        act();
+        const float pause = random_.chance(0.04f) ? random_.real(1, 8) : random_.real(0.02f, 0.4f);
+        pilot_.wait(pause);
+        played += pause;
+        checkWorld();
+    }
+}
+
+void Monkey::act() {
+    const float choice = random_.real(0, 1);
+    if (choice < 0.86f) return useFinger(random_.below(FingerCount));
+    if (choice < 0.95f) return useKey();
+    if (choice < 0.96f) return letGo();
+    if (choice < 0.97f) return tryWayOut();
+    wander();
+}
+
+void Monkey::useFinger(int finger) {
+    std::optional<Vec2>& place = fingers_.at(finger);
+    if (place && random_.chance(0.25f)) {
+        *place += Vec2(random_.real(-120, 120), random_.real(-120, 120));
+        return pilot_.touch(finger, Pointer::Move, *place);
+    }
+    if (place) return pilot_.touch(finger, Pointer::Up, *std::exchange(place, std::nullopt));
+
+    const std::vector<ui::PlacedControl> controls = pilot_.app().canvas().visibleControls();
+    if (controls.empty()) return;
+    const ui::PlacedControl& target = random_.pick(controls);
+    const Vec2 point =
+        glm::mix(target.min, target.max, Vec2(random_.real(0.1f, 0.9f), random_.real(0.1f, 0.9f)));
+    const ui::Control* reached = pilot_.app().canvas().controlAt(point);
+    if (reached && shunned(*reached, random_)) return;
+    place = point;
+    pilot_.touch(finger, Pointer::Down, point);
+}
+
+void Monkey::useKey() {
+    pilot_.key(random_.pick(std::string_view("WASDCV ")), random_.chance(0.35f));
+}
+
+void Monkey::wander() {
+    const Object* haunt = pilot_.scene().findObject(random_.pick(Haunts));
+    if (!haunt) haunt = pilot_.scene().findObject("Campo1");
+    // What is not in use is parked under the ground.
+    if (onFootAndFree() && haunt && haunt->shown() && haunt->position().y > 9)
+        pilot_.place(haunt->position() + Vec3(random_.real(-0.5f, 0.5f), 0.1f, random_.real(-0.5f, 0.5f)));
+}
+
+void Monkey::letGo() {
+    pilot_.app().handle(InterruptEvent{});
+    fingers_ = {};
+}
+
+void Monkey::checkWorld() {
+    for (const auto& object : pilot_.scene().objects()) {
+        const Vec3 position = object->position();
+        if (!std::isfinite(position.x + position.y + position.z + object->rotation().w))
+            throw Breakage(fmt::format("the place of {} is not a number", object->name));
+    }
+    if (pilot_.app().sceneId() != game::SceneId::Stage00) return;
+    if (const Vec3 player = pilot_.where("Player"); !District.contains(player))
+        throw Breakage(
+            fmt::format("the player is outside the world, at {} {} {}", player.x, player.y, player.z));
+}
+
+bool Monkey::onFootAndFree() {
+    const game::GameState& state = pilot_.state();
+    return pilot_.app().sceneId() == game::SceneId::Stage00 && state.movPlayer.onFoot() &&
+           state.menu.movOff == game::ControlLock::Free && pilot_.canTap("Menu.PauseOn") && !state.piso.map;
+}
+
+void Monkey::tryWayOut() {
+    for (const char* way : WaysOut)
+        if (pilot_.canTap(way)) return pilot_.tap(way);
+    if (pilot_.canTap("Eixo.vemOn")) return pilot_.hold("Eixo.vemOn", 2);
+    if (pilot_.canTap("Eixo.Deslocar")) pilot_.tap("Eixo.Deslocar");
+}
+
+void Monkey::getBackOnFoot() {
+    constexpr int MostAttempts = 200;
+    letGo();
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        if (onFootAndFree()) return;
+        tryWayOut();
+        pilot_.wait(0.3f);
+    }
+    const game::GameState& state = pilot_.state();
+    throw Breakage(fmt::format("no way back on foot from mode {} with lock {}",
+                               static_cast<int>(state.movPlayer.movAct),
+                               static_cast<int>(state.menu.movOff)));
+}
+
+} // namespace drive

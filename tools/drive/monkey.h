@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drive/pilot.h"
+#include "engine/math/random.h"
+
+namespace drive {
+
+/// The monkey got the game into a state that no player should meet.
+struct Breakage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Presses whatever is on screen with several fingers, and now and then drops the player somewhere else.
+class Monkey {
+public:
+    Monkey(Pilot& pilot, std::uint64_t seed) : pilot_(pilot), random_(seed) {}
+
+    /// Plays that long, checking the world all the while. Throws `Breakage`.
+    void play(float seconds);
+    /// Does what a player would to get back on foot with free controls. Throws `Breakage` if it cannot.
+    void getBackOnFoot();
+
+private:
+    static constexpr int FingerCount = 3;
+
+    void act();
+    void useFinger(int finger);
+    void useKey();
+    void wander();
+    void letGo();
+    void checkWorld();
+    bool onFootAndFree();
+    void tryWayOut();
+
+    Pilot& pilot_;
+    Random random_;
+    std::array<std::optional<Vec2>, FingerCount> fingers_;
+};
+
+} // namespace drive
