@@ -50,8 +50,8 @@ void addKite(const Group& all, GameState& s) {
         .flag("fadeDesbic", s.eixo.fadeDesbic).bit("escape", s.eixo.escape).code("lastAct", s.eixo.lastAct, 0, 2)
         .code("embol", s.eixo.embol, 0, RigCount).real("dist", s.eixo.dist).code("distInt", s.eixo.distInt, 0, 5);
     all.of("Pipa").code("relo", s.pipa.relo, -1, 1).code("x1", s.pipa.x1, -1, 1).flag("hit", s.pipa.hit);
-    all.of("Linha").bit("fndCol", s.linha.fndCol);
-    all.of("Rabi").bit("onOff", s.rabi.onOff).bit("peixe", s.rabi.peixe);
+    all.of("Linha").bit("fndCol", s.linha.fndCol).bit("cutLin", s.linha.cutLin);
+    all.of("Rabi").bit("onOff", s.rabi.onOff).bit("peixe", s.rabi.peixe).code("sess", s.rabi.sess, 6, 18);
     all.of("CamPipa").code("ang", s.camPipa.ang, 0, 2).flag("foco", s.camPipa.foco);
     all.of("X1arena").code("x1win", s.x1arena.x1win, -1, 1).code("final", s.x1arena.final, -1, 1);
 }

@@ -34,12 +34,15 @@ struct PipaState {
 /// The player's line.
 struct LinhaState {
     bool fndCol = false; ///< For 0.4 s after touching the companion's line outside a duel.
+    bool cutLin = false; ///< The cut line is falling.
 };
 
 /// The player's tail.
 struct RabiState {
     bool onOff = false; ///< The tail is shown.
     bool peixe = false; ///< The second kite model flies with a tail too.
+    int sess = 10;      ///< The tail's length in links: an even number, 6..18.
+    bool repo = false;  ///< Request: gather the tail up at the kite.
 };
 
 /// The kite camera.
@@ -168,14 +171,15 @@ struct PisoState {
 /// One computer-flown kite.
 struct RigState {
     struct Eixo {
-        bool ativo = false;  ///< The kite is on its line and flown.
-        ReelAction action{}; ///< What the reel is doing.
-        LastAct lastAct{};   ///< How the kite tumbles once cut.
-        int decide = 0;      ///< Decision die: the rig may attack above 1.
-        int super = 0;       ///< Duellists only: 3 or more lights the speed trail.
-        float distLin = 0;   ///< Line length in metres.
-        float tgtDir = 0;    ///< The roll that points the kite at the player's.
-        float backDir = 0;   ///< The roll that steering aims for.
+        bool ativo = false;     ///< The kite is on its line and flown.
+        bool closingIn = false; ///< It attacks the player's kite from close by.
+        ReelAction action{};    ///< What the reel is doing.
+        LastAct lastAct{};      ///< How the kite tumbles once cut.
+        int decide = 0;         ///< Decision die: the rig may attack above 1.
+        int super = 0;          ///< Duellists only: 3 or more lights the speed trail.
+        float distLin = 0;      ///< Line length in metres.
+        float tgtDir = 0;       ///< The roll that points the kite at the player's.
+        float backDir = 0;      ///< The roll that steering aims for.
     } eixo;
 
     struct Pip {
