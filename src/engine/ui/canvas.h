@@ -40,6 +40,31 @@ public:
     std::vector<PlacedControl> visibleControls();
     /// The texts on the screen, back to front, without icons.
     std::vector<std::string> visibleTexts();
+    /// In pixels.
+    Vec2 screenSize() const { return Vec2(scene_.screenSize); }
+
+    void afterFrame(float dt) override;
+
+private:
+    friend class Control;
+    friend class TextField;
+
+    struct Finger {
+        std::int64_t id;
+        Control* control;
+        Vec2 downAt;
+    };
+
+    void press(const PointerEvent& event);
+    void drag(Finger& finger, Vec2 point);
+    void release(std::size_t index, bool inside);
+    void releaseHidden();
+    void forget(const Control& control);
+
+    Scene& scene_;
+    Element& root_;
+    std::vector<Finger> fingers_;
+    TextField* openField_ = nullptr;
 };
 
 /// Turns canvases into triangles. It owns the fonts and the atlas, which outlive scenes.

@@ -47,6 +47,8 @@ public:
 
     /// Makes a new element, on a new object, under this one.
     Element& child(std::string name, const Layout& layout = Fill);
+    /// Null for the canvas's root.
+    Element* parent() const;
     /// Adds a graphic or a control to this element.
     template <class T, class... Args>
     T& add(Args&&... args) {

@@ -1,0 +1,143 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/ui/placement.h"
+
+namespace engine::ui {
+namespace {
+
+/// Calls `visit(widget, placement)` for each enabled `T` on and under an element, back to front.
+template <class T, class Visit>
+void forEach(const Element& element, const Placement& placement, const Visit& visit) {
+    for (Component* component : element.object().components())
+        if (auto* widget = dynamic_cast<T*>(component); widget && widget->enabled())
+            visit(*widget, placement);
+    forEachChild(element, placement,
+                 [&](const Element& child, const Placement& placed) { forEach<T>(child, placed, visit); });
+}
+
+bool isSeen(const Text& text) {
+    float opacity = text.style.color.a;
+    for (const Element* at = &text.element(); at; at = at->parent()) opacity *= at->opacity;
+    return opacity > 0 && !text.text().empty();
+}
+
+ScrollList* listAround(const Control& control) {
+    for (const Element* at = control.element().parent(); at; at = at->parent())
+        if (auto* list = at->object().find<ScrollList>()) return list;
+    return nullptr;
+}
+
+} // namespace
+
+Canvas::Canvas(Scene& scene)
+    : scene_(scene), root_(scene.create("Canvas").add<Element>(Layout{.pivot = anchor::BottomLeft})) {}
+
+Canvas::~Canvas() = default;
+
+Element& Canvas::root() {
+    return root_;
+}
+
+float Canvas::pixelsPerUnit() const {
+    const Vec2 ratio = glm::max(screenSize(), 1.0f) / ReferenceSize;
+    return std::min(ratio.x, ratio.y);
+}
+
+void Canvas::handle(const PointerEvent& event) {
+    releaseHidden();
+    const auto finger = std::ranges::find(fingers_, event.id, &Finger::id);
+    const auto index = static_cast<std::size_t>(finger - fingers_.begin());
+    const bool known = finger != fingers_.end();
+    if (event.kind == PointerEvent::Kind::Down) {
+        if (known) release(index, false); // Its lift was lost.
+        press(event);
+    } else if (known && event.kind == PointerEvent::Kind::Move) {
+        drag(*finger, event.position);
+    } else if (known) {
+        const Control& control = *finger->control;
+        release(index, control.usable && Placement::of(control.element()).contains(event.position));
+    }
+}
+
+void Canvas::press(const PointerEvent& event) {
+    Control* control = controlAt(event.position);
+    if (openField_ && control != openField_) openField_->close();
+    if (!control || std::ranges::count(fingers_, control, &Finger::control) > 0) return;
+    if (!control->usable) control = listAround(*control);
+    if (!control) return;
+    fingers_.push_back({event.id, control, event.position});
+    control->onPress(event.position);
+}
+
+void Canvas::drag(Finger& finger, Vec2 point) {
+    ScrollList* list = finger.control->yieldsToScrolling() ? listAround(*finger.control) : nullptr;
+    if (!list || !list->isScroll(point - finger.downAt)) return finger.control->onDrag(point);
+    std::exchange(finger.control, list)->onRelease(false);
+    list->onPress(point);
+}
+
+void Canvas::release(std::size_t index, bool inside) {
+    Control* control = fingers_[index].control;
+    // Forgotten first: what the control then does may take other fingers away.
+    fingers_.erase(fingers_.begin() + static_cast<std::ptrdiff_t>(index));
+    control->onRelease(inside);
+}
+
+void Canvas::releaseAll() {
+    while (!fingers_.empty()) release(0, false);
+}
+
+void Canvas::releaseHidden() {
+    for (std::size_t index = 0; index < fingers_.size();) {
+        if (fingers_[index].control->active())
+            ++index;
+        else
+            release(index, false);
+    }
+    if (openField_ && !openField_->active()) openField_->close();
+}
+
+void Canvas::afterFrame(float) {
+    releaseHidden();
+}
+
+void Canvas::forget(const Control& control) {
+    std::erase_if(fingers_, [&](const Finger& finger) { return finger.control == &control; });
+    if (openField_ == &control) openField_ = nullptr;
+}
+
+void Canvas::handle(const TextEvent& event) {
+    if (openField_) openField_->type(event.text);
+}
+
+bool Canvas::typing() const {
+    return openField_ != nullptr;
+}
+
+Control* Canvas::controlAt(Vec2 pixels) {
+    Control* topmost = nullptr;
+    forEach<Control>(root_, Placement::of(root_), [&](Control& control, const Placement& placement) {
+        if (placement.contains(pixels)) topmost = &control;
+    });
+    return topmost;
+}
+
+std::vector<PlacedControl> Canvas::visibleControls() {
+    std::vector<PlacedControl> controls;
+    forEach<Control>(root_, Placement::of(root_), [&](Control& control, const Placement& placement) {
+        const Box bounds = placement.bounds();
+        if (control.usable && !bounds.empty()) controls.push_back({&control, bounds.min, bounds.max});
+    });
+    return controls;
+}
+
+std::vector<std::string> Canvas::visibleTexts() {
+    std::vector<std::string> texts;
+    forEach<Text>(root_, Placement::of(root_), [&](const Text& text, const Placement& placement) {
+        if (text.style.font != Font::Icons && isSeen(text) && !placement.bounds().empty())
+            texts.push_back(text.text());
+    });
+    return texts;
+}
+
+} // namespace engine::ui
