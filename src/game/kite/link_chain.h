@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/line_renderer.h"
+#include "game/state/game.h"
+
+namespace game {
+
+/// The links of a kite's tail. Each trails another with a lag, and streams and ripples in the wind.
+class LinkChain {
+public:
+    struct Links {
+        /// Link 0 may hang on a kite; the others have no parent.
+        std::vector<Object*> rab;
+        LineRenderer& linR;
+        /// The tail grows and shrinks with this object's scale.
+        const Object& kite;
+        /// Metres from link to link, at scale 1.
+        float spacing;
+    };
+
+    explicit LinkChain(Links links);
+
+    int size() const { return static_cast<int>(links_.rab.size()); }
+    Object& link(int k) const { return *links_.rab[k]; }
+    Vec3 at(int k) const { return k == 0 ? link(0).position() : link(k).localPosition(); }
+    void place(int k, Vec3 position) { link(k).setLocalPosition(position); }
+
+    bool shown() const { return links_.linR.enabled(); }
+    void setShown(bool shown) { links_.linR.setEnabled(shown); }
+    /// Puts every link at the first, from where the tail unfurls.
+    void gather();
+
+    /// Begins a step, in a wind of that heading.
+    void blow(float heading, float dt);
+    /// Link k goes to the place of rest behind link `ahead`, and turns toward that link.
+    void trail(int k, int ahead, float rate, float dt);
+    void moveToward(int k, Vec3 target, float rate, float dt);
+    void face(int k, Vec3 target, float dt);
+
+private:
+    Vec3 restBehind(int k) const;
+
+    Links links_;
+    float ribbonWidth_;
+    /// The direction that each link looks in.
+    std::vector<Vec3> facing_;
+    Vec3 stream_{}, across_{};
+    float reach_ = 0;
+    /// The phase of the ripple, in radians.
+    float ripple_;
+};
+
+} // namespace game

@@ -1,0 +1,115 @@
+#include "game/rivals/rig_catch.h"
+
+namespace game {
+namespace {
+
+constexpr int CatchExperience = 10;
+constexpr int CatchWear = 8;
+/// A falling copy is gone once it is this low.
+constexpr float GroundHeight = 10.2f;
+
+/// The two links that lie on the line.
+constexpr int HeadSide = 4;
+constexpr int TailSide = 5;
+constexpr std::array<float, RigCatch::CopyLinks> HangingRates{16, 16, 17, 18, 19, 20, 19, 18, 17, 16};
+
+} // namespace
+
+RigCatch::RigCatch(Object& object, Game& game, Rig rig, Links links)
+    : RigPart(object, game, rig, "rabi"), links_(std::move(links)) {
+    cloneAparo_.hide();
+    links_.sensor.disable();
+}
+
+void RigCatch::onTriggerEnter(const Collider& other) {
+    if (!other.tagged(MyLin) || aparo_ == CatchState::Caught) return;
+    tgt_ = nearestLinePoint();
+    if (tgt_ > 0) PosAparo();
+}
+
+int RigCatch::nearestLinePoint() const {
+    const auto distanceTo = [&](int k) {
+        return glm::distance(links_.linT[k].position(), object().position());
+    };
+    int nearest = 0;
+    for (int k = 1; k < LineSegments; ++k)
+        if (distanceTo(k) < distanceTo(nearest)) nearest = k;
+    return nearest;
+}
+
+void RigCatch::PosAparo() {
+    if (own.pip.relo != KiteState::Cut || state.pipa.relo != KiteState::OnLine) return;
+    aparo_ = CatchState::Caught;
+    pivo_ = object().position();
+    veloPivo_ = 20;
+    links_.copyDesign->texture = links_.design->texture;
+    state.menu.earnExperience(CatchExperience);
+    if (state.invent.shield <= 0) state.invent.hp -= CatchWear;
+    links_.aud.playIfSilent(links_.aud.clip());
+}
+
+void RigCatch::fixedStep(float dt) {
+    if (state.menu.pause) return;
+    if (aparo_ != CatchState::None) chain_.blow(state.menu.vento, dt);
+    if (aparo_ == CatchState::Caught) hang(dt);
+    if (aparo_ == CatchState::Torn) fall(dt);
+
+    const bool copyOut = aparo_ != CatchState::None;
+    const bool riding = !copyOut && own.pip.relo == KiteState::Cut && links_.tail.enabled();
+    if (riding) ride();
+    cloneAparo_.setShown(copyOut);
+    chain_.setShown(copyOut);
+    links_.sensor.setEnabled((copyOut || riding) && state.eixo.ativo);
+}
+
+void RigCatch::ride() {
+    for (int k = 0; k < CopyLinks; ++k) chain_.place(k, links_.tail.points[k]->position());
+    object().setPosition(chain_.at(TailSide));
+}
+
+void RigCatch::hang(float dt) {
+    for (int k = 0; k < HeadSide; ++k) chain_.trail(k, k + 1, HangingRates[k], dt);
+    cloneAparo_.approachLookAt(chain_.at(1), 4, dt);
+    pivo_ = approach(pivo_, links_.linT[tgt_].position(), veloPivo_, dt);
+    object().setPosition(pivo_);
+    for (const int k : {HeadSide, TailSide}) {
+        chain_.moveToward(k, pivo_, HangingRates[k], dt);
+        // The two halves lean apart.
+        chain_.face(k, pivo_ + Vec3(k == HeadSide ? 1 : -1, 1, 0), dt);
+    }
+    for (int k = TailSide + 1; k < CopyLinks; ++k) chain_.trail(k, k - 1, HangingRates[k], dt);
+
+    slide();
+    strain(dt);
+    if (state.pipa.relo == KiteState::Cut || state.movPlayer.onFoot()) aparo_ = CatchState::Torn;
+}
+
+void RigCatch::slide() {
+    const EixoState& eixo = state.eixo;
+    if (tgt_ < 1 || !(eixo.vem || eixo.puxa || eixo.embol != Rig::None)) return;
+    veloPivo_ = 2;
+    if (glm::distance(pivo_, links_.linT[tgt_].position()) < 1) --tgt_;
+}
+
+void RigCatch::strain(float dt) {
+    const CatchHabits& caught = habits.caught;
+    const bool pulled = state.eixo.puxa;
+    links_.pipApRot.rotate(0, 0, (pulled ? caught.spinPulled : caught.spinIdle) * dt);
+    fatiTime_ = pulled ? fatiTime_ + dt : 0;
+    if (fatiTime_ <= caught.tearTime) return;
+    aparo_ = CatchState::Torn;
+    fatiTime_ = 0;
+    links_.tear({pivo_});
+}
+
+void RigCatch::fall(float dt) {
+    object().setPosition(chain_.at(0));
+    chain_.moveToward(0, links_.cai.position(), 0.01f, dt);
+    habits.caught.falling.turn(cloneAparo_, state.menu, dt);
+    for (int k = 1; k < CopyLinks; ++k) chain_.trail(k, k - 1, static_cast<float>(19 - k), dt);
+    if (chain_.at(0).y >= GroundHeight) return;
+    aparo_ = CatchState::None;
+    links_.landing({object().position()});
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/rivals/rig_marker.h"
+
+namespace game {
+namespace {
+
+/// Metres.
+constexpr float Range = 100;
+
+} // namespace
+
+void RigMarker::lateFrame(float dt) {
+    if (state.menu.pause) return;
+    ui::Image& image = links_.hudImg;
+    image.setEnabled(wanted());
+    if (!image.enabled()) {
+        image.color = links_.cor.inView;
+        return;
+    }
+    place();
+    image.color = approach(image.color, colour(), 4, dt);
+}
+
+bool RigMarker::wanted() const {
+    const bool flying = state.eixo.ativo && state.eixo.embol == Rig::None && !state.invent.open;
+    return state.gamePlay.hud && flying && state.camPipa.ang != KiteView::Free && links_.alvo.shown() &&
+           glm::distance(links_.myT.position(), links_.alvo.position()) <= Range;
+}
+
+void RigMarker::place() {
+    const Vec2 middle = Vec2(scene().screenSize) / 2.0f;
+    const Vec2 room = middle - 2 * middle.y * links_.bord;
+    const Vec3 foraPos = links_.myCam.toScreen(links_.alvo.drawnPosition() + links_.foraFoco);
+    // What is behind the camera is projected to the opposite side, and is never on the screen.
+    const bool behind = foraPos.z <= 0;
+    const Vec2 offset = (Vec2(foraPos) - middle) * (behind ? -1.0f : 1.0f);
+    const float overshoot = std::max({std::abs(offset.x) / room.x, std::abs(offset.y) / room.y, 1e-4f});
+    const bool held = behind || overshoot > 1;
+
+    ui::Element& element = links_.hudImg.element();
+    element.setScreenPosition(middle + (held ? offset / overshoot : offset));
+    element.setAngle(held ? glm::degrees(std::atan2(offset.x, -offset.y)) : 0);
+}
+
+Color RigMarker::colour() const {
+    const Colours& cor = links_.cor;
+    const Vec3 camTela = links_.myCam.toViewport(links_.alvo.position());
+    if (camTela.z > 0 && between(camTela.x, 0, 1) && between(camTela.y, 0, 1)) return cor.inView;
+    if (own.pip.relo == KiteState::Cut) return cor.cut;
+    return rig == Rig::Fnd && state.npc01.x1 ? cor.duelling : cor.onLine;
+}
+
+} // namespace game

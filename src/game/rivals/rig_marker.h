@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphics.h"
+#include "game/rivals/rig_part.h"
+
+namespace game {
+
+/// Points out a rig's kite while the player flies: from above it, or from the edge of the screen.
+class RigMarker : public RigPart {
+public:
+    struct Colours {
+        Color inView;
+        /// Out of view: on its line, cut, and the companion's in her duel.
+        Color onLine, cut, duelling;
+    };
+
+    struct Links {
+        ui::Image& hudImg; ///< An arrow that points down.
+        const Camera& myCam;
+        const Object& alvo; ///< The kite.
+        const Object& myT;  ///< What its distance counts from.
+        Vec3 foraFoco;      ///< Where the marker stands, from the kite.
+        /// How far it keeps from the edges, as a share of the screen's height.
+        float bord;
+        Colours cor;
+    };
+
+    RigMarker(Object& object, Game& game, Rig rig, const Links& links)
+        : RigPart(object, game, rig, "pip"), links_(links) {
+        links_.hudImg.disable();
+    }
+
+    void lateFrame(float dt) override;
+
+private:
+    bool wanted() const;
+    void place();
+    Color colour() const;
+
+    Links links_;
+};
+
+} // namespace game
