@@ -19,7 +19,14 @@ public:
     /// Moves the object by a world offset, as far as solids allow. Does nothing while disabled.
     void move(Vec3 offset);
     /// Whether the last move ended on something to stand on.
-    bool grounded() const;
+    bool grounded() const { return grounded_; }
+
+private:
+    bool grounded_ = false;
+    /// A kerb is taken over a few moves: how far the object still is above the true feet.
+    float lag_ = 0;
+    /// Where the last move left the object.
+    Vec3 leftAt_{};
 };
 
 } // namespace engine

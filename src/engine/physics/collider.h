@@ -5,6 +5,11 @@
 
 namespace engine {
 
+namespace physics {
+struct Proxy;
+class Simulation;
+} // namespace physics
+
 /// A set of contact layers, a bit each.
 using ContactMask = std::uint32_t;
 constexpr ContactMask AllLayers = ~ContactMask{0};
@@ -33,8 +38,18 @@ public:
     bool isTrigger() const;
     void setTrigger(bool trigger);
 
+    void onActiveChanged(bool active) override;
+
 protected:
     Collider(Object& object, Touch touch, ContactFilter filter);
+
+    physics::Simulation& simulation() const { return simulation_; }
+    physics::Proxy& proxy() const { return *proxy_; }
+    static physics::Proxy& proxyOf(const Collider& other) { return *other.proxy_; }
+
+private:
+    physics::Simulation& simulation_;
+    std::unique_ptr<physics::Proxy> proxy_;
 };
 
 class BoxCollider : public Collider {

@@ -26,6 +26,12 @@ public:
     std::optional<Hit> sphereCast(Vec3 from, Vec3 to, float radius, ContactMask layers = AllLayers);
 
     void afterFixedStep(float dt) override;
+
+    /// For the physics components alone.
+    physics::Simulation& simulation() { return *simulation_; }
+
+private:
+    std::unique_ptr<physics::Simulation> simulation_;
 };
 
 } // namespace engine

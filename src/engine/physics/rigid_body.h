@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace physics {
+class Body;
+class Dynamics;
+struct Joint;
+} // namespace physics
+
 /// The ways in which a body may not move, along and about the world's axes.
 struct Constraints {
     glm::bvec3 position{false};
@@ -23,6 +29,9 @@ public:
 
     void setMass(float mass);
     void setDrag(float drag);
+    void setAngularDrag(float drag);
+    /// 0 slides freely; the default is 0.6.
+    void setFriction(float friction);
     void setGravity(bool falls);
     void setConstraints(Constraints constraints);
     /// A kinematic body is moved only by its object.
@@ -33,15 +42,27 @@ public:
     void setVelocity(Vec3 velocity);
     /// Goes there during the coming physics step, unless something solid is in the way.
     void movePosition(Vec3 target);
+
+    void onActiveChanged(bool active) override;
+
+private:
+    friend class LimbJoint;
+
+    physics::Dynamics& dynamics_;
+    std::unique_ptr<physics::Body> body_;
 };
 
 /// Hangs the body on its object from another body, like a limb. It holds while neither is kinematic.
 class LimbJoint : public Component {
 public:
-    /// The pivot is the object's origin. Limits are degrees away from the pose at this call: swing is
-    /// away from `localAxis`, twist about it.
+    /// The object must have its body already. The pivot is the object's origin. Limits are degrees away from
+    /// the pose at this call: swing is away from `localAxis`, twist about it.
     LimbJoint(Object& object, RigidBody& parent, Vec3 localAxis, float swingLimit, float twistLimit);
     ~LimbJoint() override;
+
+private:
+    physics::Dynamics& dynamics_;
+    std::unique_ptr<physics::Joint> joint_;
 };
 
 } // namespace engine

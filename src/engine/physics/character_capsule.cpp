@@ -1,0 +1,119 @@
+#include "engine/physics/character_capsule.h"
+
+#include "engine/physics/simulation.h"
+
+namespace engine {
+
+namespace {
+
+using physics::Piece;
+
+/// The upward part of the normal of the steepest slope that can be stood on.
+constexpr float SteepestFloor = 0.5f;
+/// The share of a kerb that is still to be taken after each move.
+constexpr float LagKept = 0.6f;
+
+/// A body that floats a step's height above its feet. Walls push it out sideways, so nothing can wedge it,
+/// and feelers under it find the floor.
+struct Walker {
+    std::span<const Piece> solids;
+    float radius;
+    float height;
+    float stepHeight;
+    Vec3 feet;
+    bool grounded;
+
+    void stride(Vec3 offset) {
+        feet += Vec3(offset.x, 0, offset.z);
+        constexpr int MostPushes = 4;
+        for (int i = 0; i < MostPushes && leaveWalls();) ++i;
+        if (offset.y > 0)
+            rise(offset.y);
+        else
+            settle(-offset.y);
+    }
+
+    /// Returns whether any wall pushed.
+    bool leaveWalls() {
+        const float lowest = stepHeight + radius;
+        const float span = std::max(height - radius - lowest, 0.0f);
+        const int gaps = std::max(static_cast<int>(std::ceil(span / radius)), 1);
+        bool pushed = false;
+        for (const Piece& solid : solids) {
+            for (int i = 0; i <= gaps; ++i) {
+                const auto gap = gapBetween(solid, feet + axis::Up * (lowest + span * i / gaps));
+                const Vec3 sideways(gap.normal.x, 0, gap.normal.z);
+                if (gap.distance >= radius - 1e-3f || glm::length(sideways) < 0.1f) continue;
+                feet += glm::normalize(sideways) * (radius - gap.distance);
+                pushed = true;
+            }
+        }
+        return pushed;
+    }
+
+    void rise(float distance) {
+        const Vec3 head = feet + axis::Up * (height - radius);
+        for (const Piece& solid : solids) {
+            const auto impact = sweep({head, head + axis::Up * distance, radius}, solid);
+            if (impact && impact->normal.y < -SteepestFloor) distance *= impact->fraction;
+        }
+        feet.y += distance;
+        grounded = false;
+    }
+
+    void settle(float distance) {
+        const auto floor = highestFloor(grounded ? std::max(distance, stepHeight) : distance);
+        feet.y = floor.value_or(feet.y - distance);
+        grounded = floor.has_value();
+    }
+
+    std::optional<float> highestFloor(float depth) const {
+        constexpr std::array<Vec3, 5> Feelers{{{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
+        const float length = stepHeight + depth + 0.01f;
+        std::optional<float> highest;
+        for (Vec3 feeler : Feelers) {
+            const Vec3 top = feet + feeler * radius * 0.5f + axis::Up * stepHeight;
+            for (const Piece& solid : solids) {
+                const auto impact = sweep({top, top - axis::Up * length}, solid);
+                if (!impact || impact->fraction == 0) continue;
+                // Straight down, any slope holds: nobody sinks through a bank that is too steep to climb.
+                if (impact->normal.y < SteepestFloor && feeler != Vec3(0)) continue;
+                const float level = top.y - length * impact->fraction;
+                highest = std::max(highest.value_or(level), level);
+            }
+        }
+        return highest;
+    }
+};
+
+} // namespace
+
+CharacterCapsule::CharacterCapsule(Object& object, float radius, float height, ContactFilter filter)
+    : CapsuleCollider(object, radius, height, Touch::Solid, filter, axis::Up * height / 2.0f) {}
+
+void CharacterCapsule::move(Vec3 offset) {
+    const float distance = glm::length(offset);
+    if (!active() || distance < minMoveDistance) return;
+    if (glm::distance(object().position(), leftAt_) > 0.01f) lag_ = 0;
+
+    const Vec3 scale = object().scale();
+    const Vec3 from = object().position() - axis::Up * lag_;
+    const float girth = std::max(radius() * std::max(scale.x, scale.z), 0.05f);
+    const float stature = height() * scale.y;
+    Bounds near{from, from + axis::Up * stature};
+    near = near.grown(distance + 2 * girth + stepHeight);
+    Walker walker{simulation().solidsNear(near, proxy()), girth, stature, stepHeight, from, grounded_};
+
+    // In strides too short to get the axis through a wall.
+    const int strides = static_cast<int>(glm::length(Vec2(offset.x, offset.z)) / (girth / 2)) + 1;
+    for (int i = 0; i < strides; ++i) walker.stride(offset / static_cast<float>(strides));
+
+    const float stepped = grounded_ && walker.grounded ? from.y - walker.feet.y : 0;
+    lag_ = std::clamp((lag_ + stepped) * LagKept, -stepHeight / 2, stepHeight / 2);
+    if (std::abs(lag_) < 1e-3f) lag_ = 0;
+    grounded_ = walker.grounded;
+    leftAt_ = walker.feet + axis::Up * lag_;
+    object().setPosition(leftAt_);
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/dynamics.h"
+#include "engine/physics/simulation.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/) : simulation_(std::make_unique<physics::Simulation>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::optional<Hit> PhysicsWorld::raycast(Vec3 from, Vec3 to, ContactMask layers) {
+    return sphereCast(from, to, 0, layers);
+}
+
+std::optional<Hit> PhysicsWorld::sphereCast(Vec3 from, Vec3 to, float radius, ContactMask layers) {
+    return simulation_->dynamics().cast({from, to, radius}, layers);
+}
+
+void PhysicsWorld::afterFixedStep(float dt) {
+    simulation_->step(dt);
+}
+
+} // namespace engine
