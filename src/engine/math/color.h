@@ -18,12 +18,12 @@ constexpr Color rgb(std::uint32_t hex, float alpha = 1) {
 }
 
 constexpr Color withAlpha(Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
+    return {color.x, color.y, color.z, alpha};
 }
 
 /// Darker below 1 and lighter above it, with the same opacity.
 constexpr Color shade(Color color, float factor) {
-    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+    return {color.x * factor, color.y * factor, color.z * factor, color.w};
 }
 
 inline Color8 toBytes(Color color) {
