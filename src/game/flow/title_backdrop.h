@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/refs.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics.h"
 #include "game/state/game.h"
