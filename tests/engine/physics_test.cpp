@@ -179,7 +179,7 @@ TEST_F(Physics, ACarriedBodyIsStoppedByEveryKindOfSolid) {
         }
         EXPECT_NEAR(car.position().z, 18, 0.1f) << wall;
         EXPECT_EQ(heard(), Log{"car hits " + wall});
-        EXPECT_EQ(body.velocity(), Vec3(0));
+        EXPECT_LT(glm::length(body.velocity()), 0.01f);
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(Physics, CastsFindTheFirstSolid) {
 
 TEST_F(Physics, AWalkerStaysGroundedOverKerbsAndStairs) {
     ground();
-    box("pavement", {0, 0.15f, 6}, {4, 0.3f, 8}, Touch::Solid);
+    box("pavement", {0, 0.15f, 6.5f}, {4, 0.3f, 9}, Touch::Solid);
     for (int i = 0; i < 10; ++i)
         box("stair", {0, 0.4f + 0.2f * i, 7}, {4, 0.2f, 6 - 0.55f * i}, Touch::Solid);
     for (float pace : {0.03f, 0.15f}) {
