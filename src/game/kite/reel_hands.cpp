@@ -26,19 +26,21 @@ void ReelHands::holdReel(bool winding) {
 
 void ReelHands::giveLine(float dt) {
     show(ArmAct::GiveLine);
-    links_.carrGir.rotate(0, -DrumSpeed * dt, 0);
+    links_.carrGir.rotate(-DrumSpeed * dt, 0, 0);
 }
 
 void ReelHands::reelIn(float dt) {
     show(ArmAct::ReelIn);
-    links_.carrGir.rotate(0, DrumSpeed * dt, 0);
+    links_.carrGir.rotate(DrumSpeed * dt, 0, 0);
 }
 
 float ReelHands::pulse(float dt) {
     desbTime_ += dt;
     const bool out = desbTime_ < PulseSeconds / 2;
-    const Object& finger = out ? links_.dedoOut : links_.dedoRest;
-    links_.baseLin.approachLocalPosition(finger.localPosition(), out ? 8 : 10, dt);
+    if (out)
+        links_.baseLin.approachPosition(links_.dedo.position(), 8, dt);
+    else
+        links_.baseLin.approachLocalPosition({}, 10, dt);
     show(out ? ArmAct::TugOut : ArmAct::TugBack);
     if (desbTime_ >= PulseSeconds) endPulse();
     return out ? -1 : 1;

@@ -14,10 +14,9 @@ public:
     struct Links {
         Animator& body;
         Animator& pipAnim; ///< The kite's.
-        /// Where the line leaves the hand, and the two places beside it that it flicks between.
+        /// Where the line leaves the hand. It rests on its parent, and is flicked out to `dedo`.
         Object& baseLin;
-        const Object& dedoOut;
-        const Object& dedoRest;
+        const Object& dedo;
         Object& carr;    ///< The reel.
         Object& carrGir; ///< Its drum.
         /// What holds the reel while it turns, and otherwise.
@@ -36,7 +35,7 @@ public:
     void holdReel(bool winding);
     void giveLine(float dt);
     void reelIn(float dt);
-    void restFingers() { links_.baseLin.setLocalPosition(links_.dedoRest.localPosition()); }
+    void restFingers() { links_.baseLin.setLocalPosition({}); }
 
     /// Goes on with the 0.9 s pulse of steering. Returns the side it throws the kite to, -1 or 1.
     float pulse(float dt);

@@ -24,6 +24,9 @@ constexpr ContactMask Clock = 1 << 11;
 
 constexpr ContactMask Line = 1 << 16;
 constexpr ContactMask Kite = 1 << 17;
+constexpr ContactMask Tail = 1 << 18;
+constexpr ContactMask LineTip = 1 << 19; ///< The end of the player's line, where tails tangle.
+constexpr ContactMask Catch = 1 << 20;   ///< The part of a loose kite that the player's line can catch.
 } // namespace layer
 
 /// What each kind of collider is, and what it meets.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "art/kites/kite_model.h"
+#include "art/kites/tackle.h"
 #include "game/kite/col_point.h"
 #include "game/kite/eixo.h"
 #include "game/kite/linha.h"
 #include "game/kite/pipa.h"
+#include "game/kite/pipa_sail.h"
 #include "game/kite/rabi.h"
 #include "scenes/city/city.h"
 
@@ -47,18 +50,19 @@ struct PlayerKite {
     Object& assembly;
     /// All that is seen of the kite. Hiding it puts the kite away; `Pipa.Retoma` shows it.
     Object& kite;
-    /// Flutters and grows with height; kite models hang on it.
-    Object& sails;
     Animator& animator;
     /// The model that wears `design`, in that design's outline.
-    Object& model;
+    MeshRenderer& model;
     MaterialRef design;
-    /// The upper end of the bridle.
-    Object& bridleTop;
+    /// Holds the editor's models. It begins hidden, and is shown in place of `model`.
+    Object& editor;
+    art::ShapeableKites shapeable;
+    /// The editor keeps these at the values of the sliders that move the bridle.
+    game::PipaSail::Sliders& bridleSliders;
     /// "MeuClone".
     KiteCopy landed;
-    /// The tail's ribbon, and the line that is wound on the reel.
-    MaterialRef ribbon, woundLine;
+    MaterialRef ribbon; ///< Of the tail.
+    art::Reel handReel;
 
     ui::Text& strengthText;
     ui::Text& shieldText;
@@ -69,7 +73,6 @@ struct PlayerKite {
     Sky sky;
 };
 
-/// `slowMotionOverlay` is the tint that stands in for the post effect.
-PlayerKite buildPlayerKite(const City& city, Object& slowMotionOverlay);
+PlayerKite buildPlayerKite(const City& city);
 
 } // namespace scenes
