@@ -113,7 +113,7 @@ void MovPlayer::takeVehicleView() {
     for (Object* pack : {&cam_.foot.pack, &cam_.kite.pack, &cam_.wheelPack}) pack->hide();
     cam_.vehicle.pack.show();
     for (Object* canvas : {&canv_.common, &canv_.look, &canv_.move}) canvas->hide();
-    showReel(false);
+    canv_.reel.hide();
     for (Object* canvas : {&canv_.top, &canv_.vehicle, &canv_.vehicleLook}) canvas->show();
     for (ui::Element* button : {&links_.btImg.clothes, &links_.btImg.map, &links_.btImg.zoom}) button->hide();
     cam_.audListen.setPosition(cam_.foot.anchor.position());
@@ -124,7 +124,7 @@ void MovPlayer::stepHeld() {
     for (Object* canvas :
          {&canv_.common, &canv_.look, &canv_.move, &canv_.top, &canv_.vehicle, &canv_.vehicleLook})
         canvas->hide();
-    showReel(false);
+    canv_.reel.hide();
     links_.mono.kiteBody.enable();
     pipOff_ = 0;
     if (state.movPlayer.inVehicle()) return;
@@ -164,13 +164,13 @@ void MovPlayer::InventOn() {
     if (inShop) return;
 
     state.movPlayer.movAct = PlayerMode::Kite;
-    showReel(false);
+    canv_.reel.hide();
     state.rabi.onOff = state.invent.rabiOpt;
     if (cam_.kite.post.enabled()) setFocusEffect(cam_.kite.post, true);
 }
 
 void MovPlayer::PipOn() {
-    showReel(false);
+    canv_.reel.hide();
     state.menu.tuto = TutorialState::Running;
 }
 
@@ -195,11 +195,6 @@ void MovPlayer::runKite() {
     for (Component* part : {&mono.reel, &mono.line, &mono.kiteBody, &mono.tail, &mono.contactSensor})
         part->enable();
     pipOff_ = 0;
-}
-
-void MovPlayer::showReel(bool shown) {
-    canv_.reel.setShown(shown);
-    canv_.kiteLook.setShown(shown);
 }
 
 void MovPlayer::allowWalking(bool allowed) {

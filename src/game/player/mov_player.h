@@ -4,6 +4,7 @@
 #include "engine/control/camera_brain.h"
 #include "engine/control/walker.h"
 #include "engine/ui/graphics.h"
+#include "game/player/camera_targets.h"
 #include "game/state/behaviour.h"
 
 namespace game {
@@ -26,7 +27,6 @@ public:
         Object& common;
         Object& look;
         Object& reel;
-        Object& kiteLook;
         Object& move;
         Object& top;
         Object& vehicle;
@@ -57,20 +57,6 @@ public:
         PostEffect& post;
     };
 
-    /// Where the cameras' anchors go.
-    struct Targets {
-        Object& head;
-        Object& flying;
-        Object& kiteAtRest;
-        Object& backing;
-        Object& lookingRound;
-        Object& kiteInVehicle;
-        Object& fixed;
-        Object& vehicleAtRest;
-        /// The face of whoever the player talks to.
-        Object& speaker;
-    };
-
     struct Cameras {
         View foot, kite, vehicle;
         Object& wheelPack;
@@ -80,7 +66,9 @@ public:
         CameraBrain& cineB;
         Object& follow;
         Object& audListen;
-        Targets camTgt;
+        CameraTargets camTgt;
+        /// The face of whoever the player talks to.
+        Object& speaker;
     };
 
     /// A foot's trigger and the bone that it follows.
@@ -168,7 +156,6 @@ private:
     void faceKite(float dt);
 
     void runKite();
-    void showReel(bool shown);
     void allowWalking(bool allowed);
     void feedFreeLook(float dt);
     void easeLens(float fieldOfView, float dt);

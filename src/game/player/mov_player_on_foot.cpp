@@ -24,7 +24,7 @@ constexpr float FallingRadius = 1.2f;
 
 void MovPlayer::stepOnFoot(float dt) {
     cam_.cineB.enable();
-    showReel(false);
+    canv_.reel.hide();
     cam_.foot.pack.show();
     cam_.kite.pack.hide();
     cam_.wheelPack.hide();
@@ -152,7 +152,7 @@ void MovPlayer::frameDialogue(float dt) {
     camera.fieldOfView = approach(camera.fieldOfView, 20, 2, dt);
     const Vec3 place = camera.object().position();
     camera.object().approachPosition({place.x, cam_.camTgt.head.position().y, place.z}, 4, dt);
-    camera.object().approachLookAt(cam_.camTgt.speaker.position(), 4, dt);
+    camera.object().approachLookAt(cam_.speaker.position(), 4, dt);
 }
 
 } // namespace game

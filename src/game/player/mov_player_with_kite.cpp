@@ -21,7 +21,7 @@ void MovPlayer::stepWithKite(float dt) {
     runKite();
 
     if (state.pipa.relo != KiteState::OnLine) {
-        showReel(false);
+        canv_.reel.hide();
         buttons.zoom.hide();
         canv_.move.show(); // A touch of it ends the watch over the falling kite.
         return;
@@ -55,14 +55,14 @@ void MovPlayer::viewFromBehind(float dt) {
     else
         cam_.kite.anchor.approachPosition(cam_.camTgt.lookingRound.position(), 2, dt);
 
-    showReel(!state.invent.open);
+    canv_.reel.setShown(!state.invent.open);
     canv_.top.setShown(!state.invent.open);
 }
 
 void MovPlayer::viewFromSide(float dt) {
     canv_.look.hide();
     canv_.move.hide();
-    showReel(true);
+    canv_.reel.show();
     canv_.top.show();
     faceKite(dt);
     allowWalking(false);
@@ -77,7 +77,7 @@ void MovPlayer::viewFreely(float dt) {
     cam_.foot.anchor.approachPosition(cam_.camTgt.head.position(), 1, dt);
     feedFreeLook(dt);
 
-    showReel(!state.eixo.anda);
+    canv_.reel.setShown(!state.eixo.anda);
     canv_.move.setShown(state.eixo.anda);
     state.eixo.anda ? walkWithKite(dt) : standWithKite(dt);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/control/camera_brain.h"
+#include "game/player/camera_targets.h"
 #include "scenes/city/player/player.h"
 
 namespace scenes {
@@ -15,20 +16,6 @@ struct ViewCamera {
     AmbientOcclusion& occlusion;
 };
 
-/// Points that travel with the player, for the cameras' anchors to go to.
-struct CameraTargets {
-    Object& head;
-    /// The kite camera: flying, resting, backing out of a tangle, turned by hand, and in a vehicle.
-    Object& flying;
-    Object& kiteAtRest;
-    Object& backing;
-    Object& lookingRound;
-    Object& kiteInVehicle;
-    /// The fixed view of a pause or a control lock.
-    Object& fixed;
-    Object& vehicleAtRest;
-};
-
 struct Cameras {
     /// Priority 0, like the other two; a screen's own camera goes above.
     ViewCamera foot;
@@ -41,7 +28,7 @@ struct Cameras {
     /// What the free-look rig circles.
     Object& follow;
     Object& listener;
-    CameraTargets targets;
+    game::CameraTargets targets;
 };
 
 Cameras buildCameras(const Workshop& workshop, const Player& player);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/ui/theme.h"
+#include "engine/input/player_input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "scenes/common/workshop.h"
@@ -47,7 +49,7 @@ struct StickView {
 };
 
 struct Sticks {
-    StickView move, look, steering, kiteLook, vehicleLook;
+    StickView move, look, kiteLook, steering, vehicleLook;
 };
 
 struct HudButton {
@@ -64,8 +66,24 @@ struct Hud {
     HudButton kite, clothes, map, zoom, quickBar, pause;
     /// Drops from the quick bar's button. Its upper half is for the sky, its lower for the languages.
     ui::Element& quickBarPanel;
+    /// The wardrobe's sheet, which begins hidden.
+    ui::Element& wardrobe;
+    /// Tints over the view, for the zoom and for slow motion.
+    Object& zoomOverlay;
+    Object& slowMotionOverlay;
 };
 
-Hud buildHud(const Workshop& workshop);
+/// The colours of a stick's two images.
+namespace stick {
+constexpr Color Rest = withAlpha(color::White, 0.55f);
+constexpr Color HeldBase = withAlpha(color::White, 0.85f);
+constexpr Color HeldHandle = art::theme::Accent;
+/// Held, with stick fade on.
+constexpr Color FadedBase = withAlpha(color::White, 0.08f);
+constexpr Color FadedHandle = withAlpha(color::White, 0.25f);
+} // namespace stick
+
+/// The sticks give their values to `input`.
+Hud buildHud(const Workshop& workshop, PlayerInput& input);
 
 } // namespace scenes

@@ -1,0 +1,26 @@
+#include "scenes/city/bindings.h"
+
+#include "scenes/common/operations.h"
+
+namespace scenes {
+namespace {
+
+void bindCorner(const Hud& hud, const Features& f) {
+    game::Menu& menu = f.pause.menu;
+    hud.pause.button.onTap(OP(menu, PauseOn)).onTap(OP(f.movPlayer, Normalize)).onTap(OP_N(menu, Bip, 4));
+    hud.quickBar.button.onTap(OP(menu, BarOn)).onTap(OP_N(menu, Bip, 3));
+    hud.zoom.button.onTap(OP(f.movPlayer, ZoomTroca)).onTap(OP_N(menu, Bip, 3));
+}
+
+void bindKiteButton(const Hud& hud, const Features& f) {
+    hud.kite.button.onTap(OP(f.movPlayer, InventOn)).onTap(OP_N(f.pause.menu, Bip, 4));
+}
+
+} // namespace
+
+void bindSharedControls(const City& city, const Features& features) {
+    bindCorner(city.hud, features);
+    bindKiteButton(city.hud, features);
+}
+
+} // namespace scenes

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/player/mov_player.h"
+#include "scenes/city/pause/pause.h"
+
+namespace scenes {
+
+/// The features whose operations share controls.
+struct Features {
+    const Pause& pause;
+    game::MovPlayer& movPlayer;
+};
+
+/// Binds the controls that call on several features, where the order of the calls matters.
+void bindSharedControls(const City& city, const Features& features);
+
+} // namespace scenes

@@ -1,0 +1,63 @@
+#include "scenes/city/player/cameras.h"
+
+#include "scenes/city/layers.h"
+
+namespace scenes {
+namespace {
+
+/// The player's root has scale 0.1, and so has all that hangs on it.
+constexpr float Tenths = 0.1f;
+
+ViewCamera addView(Object& pack, Object& anchor, Object& eye) {
+    Camera& camera = eye.add<Camera>();
+    camera.mask = view::Play;
+    return {pack, anchor, camera, eye.add<PostEffect>(), eye.add<AmbientOcclusion>()};
+}
+
+/// A hidden pack whose camera hangs on its anchor.
+ViewCamera addAnchoredView(Scene& scene, const std::string& name) {
+    Object& pack = scene.create(name + "Pack");
+    pack.hide();
+    Object& anchor = pack.child(name + "Anchor");
+    return addView(pack, anchor, anchor.child(name));
+}
+
+game::CameraTargets addTargets(Object& root) {
+    return {.head = root.child("HeadTarget", {0, 16, -0.5f}),
+            .flying = root.child("FlyingTarget", {7, 15, -16}),
+            .kiteAtRest = root.child("KiteAtRestTarget", {9, 18, -34}),
+            .backing = root.child("BackingTarget", {7, 16, -24}),
+            .lookingRound = root.child("LookingRoundTarget", {6, 21, -10}),
+            .kiteInVehicle = root.child("KiteInVehicleTarget", {0, 28, -55}),
+            .fixed = root.child("FixedTarget", {1.5f, 17, -5}),
+            .vehicleAtRest = root.child("VehicleAtRestTarget", {0, 20, -35})};
+}
+
+} // namespace
+
+Cameras buildCameras(const Workshop& workshop, const Player& player) {
+    Scene& scene = workshop.scene;
+    Object& footPack = scene.create("FootCameraPack");
+    Object& footAnchor = player.root.child("FootCameraAnchor", {0, 16, -0.5f});
+    const ViewCamera foot = addView(footPack, footAnchor, footPack.child("FootCamera"));
+    const ViewCamera kite = addAnchoredView(scene, "KiteCamera");
+    const ViewCamera vehicle = addAnchoredView(scene, "VehicleCamera");
+
+    Object& rig = scene.create("FreeLook");
+    rig.setLocalScale(Tenths);
+    Object& follow = rig.child("Follow", {-8, 1, -3});
+    auto& freeLook = rig.add<FreeLook>(footAnchor, follow, layer::World);
+    freeLook.yaw = eulerOf(player.root.rotation()).y;
+    auto& brain = rig.add<CameraBrain>(foot.camera, freeLook,
+                                       std::vector<const Camera*>{&kite.camera, &vehicle.camera});
+
+    Object& wheelPack = scene.create("WheelCameraPack");
+    wheelPack.hide();
+    // Under the rig, so that left and right are the picture's.
+    Object& listener = rig.child("Listener");
+    scene.system<AudioWorld>().listener = &listener;
+
+    return {foot, kite, vehicle, wheelPack, freeLook, brain, follow, listener, addTargets(player.root)};
+}
+
+} // namespace scenes
