@@ -1,0 +1,74 @@
+#include "engine/audio/audio_source.h"
+#include "support/journey.h"
+
+using namespace game;
+
+namespace {
+
+/// Where the player gets to in a second, once up to speed.
+Vec3 velocityOf(Journey& game) {
+    game.wait(0.6f);
+    const Vec3 before = game.where("Player");
+    game.wait(0.5f);
+    return (game.where("Player") - before) * 2.0f;
+}
+
+} // namespace
+
+TEST(OnFoot, TheStickWalksAndSprintsAndTheKiteButtonWaitsForStandingStill) {
+    Journey game;
+    game.toCity();
+    EXPECT_TRUE(game.canTap("MovPlayer.InventOn"));
+
+    game.stick("UiVirtJoyMove", {-0.8f, 0});
+    EXPECT_LT(glm::distance(velocityOf(game), Vec3(-1.76f, 0, 0)), 0.1f);
+    EXPECT_FALSE(game.canTap("MovPlayer.InventOn"));
+    game.stick("UiVirtJoyMove", {1, 0});
+    EXPECT_LT(glm::distance(velocityOf(game), Vec3(5.3f, 0, 0)), 0.1f);
+
+    game.liftStick("UiVirtJoyMove");
+    EXPECT_LT(glm::length(velocityOf(game)), 0.01f);
+    EXPECT_TRUE(game.canTap("MovPlayer.InventOn"));
+}
+
+TEST(OnFoot, TwoFingersWalkAndTurnAtOnceAndAnInterruptionLiftsBoth) {
+    Journey game;
+    game.toCity();
+    game.stick("UiVirtJoyMove", {0, 0.5f});
+    game.stick("UiVirtJoyLook", {0.5f, 0});
+    const Vec3 velocity = velocityOf(game);
+    EXPECT_GT(velocity.x, 0.6f);
+    EXPECT_GT(game.object("FootCamera").forward().x, 0.8f);
+
+    game.app().handle(InterruptEvent{});
+    EXPECT_LT(glm::length(velocityOf(game)), 0.01f);
+    EXPECT_FALSE(game.state().uiVirtJoyLook.camMove);
+}
+
+TEST(OnFoot, KeysWorkOnlyInADevelopmentRun) {
+    for (const bool development : {true, false}) {
+        Journey game({.developmentRun = development});
+        game.toTitle();
+        game.taps({"TelaIni.Single", "TelaIni.StartTeste"});
+        game.key('C', true);
+        game.wait(0.1f);
+        EXPECT_EQ(game.state().movPlayer.onFoot(), development);
+        game.wait(12);
+        game.key('D', true);
+        EXPECT_EQ(velocityOf(game).x > 5, development);
+    }
+}
+
+TEST(OnFoot, EveryStrideIsHeard) {
+    Journey game;
+    game.toCity();
+    const AudioSource& footsteps = *game.object("FloorSensor").find<AudioSource>();
+    game.stick("UiVirtJoyMove", {0.85f, 0});
+    std::set<std::uint64_t> steps;
+    for (int frame = 0; frame < 240; ++frame) {
+        game.runFrame();
+        steps.insert(footsteps.playId());
+    }
+    EXPECT_GE(steps.size(), 7u);
+    EXPECT_LE(steps.size(), 13u);
+}
