@@ -13,7 +13,10 @@ void bindCorner(const Hud& hud, const Features& f) {
 }
 
 void bindKiteButton(const Hud& hud, const Features& f) {
-    hud.kite.button.onTap(OP(f.movPlayer, InventOn)).onTap(OP_N(f.pause.menu, Bip, 4));
+    hud.kite.button.onTap(OP(f.movPlayer, InventOn))
+        .onTap(OP(f.kite.body, Retoma))
+        .onTap(OP(f.kite.line, LoadLinha))
+        .onTap(OP_N(f.pause.menu, Bip, 4));
 }
 
 } // namespace
@@ -21,6 +24,7 @@ void bindKiteButton(const Hud& hud, const Features& f) {
 void bindSharedControls(const City& city, const Features& features) {
     bindCorner(city.hud, features);
     bindKiteButton(city.hud, features);
+    features.kite.viewButton.onTap(OP(features.movPlayer, mudaCam)).onTap(OP_N(features.pause.menu, Bip, 3));
 }
 
 } // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/mov_player.h"
+#include "scenes/city/kite/player_kite.h"
 #include "scenes/city/pause/pause.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 struct Features {
     const Pause& pause;
     game::MovPlayer& movPlayer;
+    const PlayerKite& kite;
 };
 
 /// Binds the controls that call on several features, where the order of the calls matters.

@@ -5,22 +5,19 @@
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
+#include "scenes/city/rivals/rivals.h"
 
 namespace scenes {
-namespace {
-
-City buildFrame(const Workshop& workshop) {
-    const Player player = buildPlayer(workshop, layout::Start.pose());
+City buildCityFrame(const Workshop& workshop, const Pose& start) {
+    const Player player = buildPlayer(workshop, start);
     return {workshop, makeEffects(workshop),          buildHud(workshop, player.input),
             player,   buildCameras(workshop, player), buildClock(workshop)};
 }
 
-} // namespace
-
 // Components run, and hear of a contact, in the order in which they are made here.
 void buildCityScene(const Workshop& workshop) {
     workshop.game.state.beginGame();
-    const City city = buildFrame(workshop);
+    const City city = buildCityFrame(workshop, layout::Start.pose());
 
     // Stands in for the features that are not here yet.
     Object& missing = city.scene.create("Missing");
@@ -35,24 +32,27 @@ void buildCityScene(const Workshop& workshop) {
 
     const Pause pause = buildPause(city);
 
+    const PlayerKite kite = buildPlayerKite(city);
+    const std::vector<Rival> rivals = buildRivals(city, kite);
+
     buildRewards(city, {.money = pause.money,
                         .experience = pause.experience,
                         .level = pause.level,
                         .advertOffer = missing,
                         .buttonSounds = pause.buttonSounds});
 
-    game::MovPlayer& movPlayer = buildModeController(city, {.switched{.reel = unswitched,
-                                                                      .line = unswitched,
-                                                                      .kiteBody = unswitched,
-                                                                      .tail = unswitched,
-                                                                      .contactSensor = unswitched,
+    game::MovPlayer& movPlayer = buildModeController(city, {.switched{.reel = kite.reel,
+                                                                      .line = kite.line,
+                                                                      .kiteBody = kite.body,
+                                                                      .tail = kite.tail,
+                                                                      .contactSensor = kite.contactSensor,
                                                                       .shop = unswitched},
-                                                            .kite = missing,
+                                                            .kite = kite.assembly,
                                                             .wantsWheelCamera = nothing,
                                                             .dialogue = missing,
                                                             .speaker = missing});
 
-    bindSharedControls(city, {.pause = pause, .movPlayer = movPlayer});
+    bindSharedControls(city, {.pause = pause, .movPlayer = movPlayer, .kite = kite});
 }
 
 } // namespace scenes

@@ -1,0 +1,200 @@
+#include "scenes/city/rivals/rivals.h"
+
+#include "art/sound/sounds.h"
+#include "art/ui/widgets.h"
+#include "game/rivals/rig_bot.h"
+#include "game/rivals/rig_catch.h"
+#include "game/rivals/rig_eixo.h"
+#include "game/rivals/rig_lin.h"
+#include "game/rivals/rig_marker.h"
+#include "game/rivals/rig_rabi.h"
+#include "game/rivals/rig_trail.h"
+#include "game/state/tags.h"
+#include "scenes/city/kite/rig_parts.h"
+#include "scenes/city/layout.h"
+
+namespace scenes {
+namespace {
+
+using namespace game;
+namespace theme = art::theme;
+
+/// On a short line a flyer mostly lets the kite out, and on a long one mostly brings it in.
+using enum ReelAction;
+constexpr std::array ShortLineActions{Hold, Pull, Steer, Steer, Spin, GiveLine, GiveLine, GiveLine};
+constexpr std::array LongLineActions{Hold, Pull, ReelIn, ReelIn};
+
+/// Metres: how near to a tail the player's line tangles, and how near to a loose one it catches.
+constexpr float SnareRadius = 0.2f;
+constexpr float CatchRadius = 1.4f;
+constexpr float ChallengeRadius = 2.2f;
+
+constexpr ContactFilter Body{layer::Person, layer::PlayerBody | layer::Vehicle};
+constexpr ContactFilter ChallengeZone{layer::Zone, layer::PlayerSensor};
+
+constexpr RigMarker::Colours MarkerColours{.inView = withAlpha(color::White, 0.55f),
+                                           .onLine = theme::Bad,
+                                           .cut = theme::Good,
+                                           .duelling = rgb(0xFF6FD0)};
+
+/// A rig with what only its catch and its trail need of it.
+struct Flown {
+    KiteRig rig;
+    Assembly assembly;
+    LineRenderer& tail;
+    MaterialRef ribbon;
+};
+
+std::vector<TextureRef> allDesigns(const art::KiteDesigns& designs) {
+    std::vector<TextureRef> all(designs.pipas.begin(), designs.pipas.end());
+    all.insert(all.end(), designs.raias.begin(), designs.raias.end());
+    return all;
+}
+
+void addRigLine(const City& city, const Sky& sky, Rig rig, Object& group, const Object& hand,
+                const Assembly& assembly) {
+    const Color dye = glm::mix(art::LineColors[1 + numberOf(rig) % 9], color::White, 0.45f);
+    const LineKind kind{.tag = nameOf(rig),
+                        .cutLabel = labelOf(rig, "col"),
+                        .contacts = filter::Line,
+                        .cutLin = city.game.state.rig(rig).lin.cutLin,
+                        .color = dye,
+                        .faded = withAlpha(dye, 0),
+                        .afterCut = dye,
+                        .minPixels = 1.4f};
+    const Line line = addLine(city, group, kind, sky.axes[numberOf(rig) - 1], hand, assembly, sky.sink);
+    line.object.add<RigLin>(city.game, rig, line.shape);
+}
+
+LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, Object& group, const Assembly& assembly,
+                         const MaterialRef& ribbon) {
+    Object& object = group.child(labelOf(rig, "Tail"));
+    object.tag = nameOf(rig);
+    const LinkChain::Links tail =
+        addTail(object, assembly.tailRoot, RigRabi::LinkCount, assembly.sails.object, ribbon);
+    const std::vector<const Object*> snare{tail.rab[0], tail.rab[2], tail.rab[4], tail.rab[6], tail.rab[8]};
+    object.add<RigRabi>(city.game, rig,
+                        RigRabi::Links{.tail = tail,
+                                       .snare = object.add<ChainCollider>(snare, SnareRadius, filter::Tail),
+                                       .pipOri = assembly.kite,
+                                       .pivoEmbol = sky.knot});
+    return tail.linR;
+}
+
+/// Outside the rig's group, so that it goes off the screen when the group is hidden.
+void addMarker(const City& city, Rig rig, const Object& kite) {
+    ui::Image& arrow =
+        city.kit<art::Widgets>().icon(city.hud.layers.markers, art::at({}, Vec2(46)), art::Icon::Down);
+    city.scene.create(labelOf(rig, "Marker"))
+        .add<RigMarker>(city.game, rig,
+                        RigMarker::Links{.hudImg = arrow,
+                                         .myCam = city.cameras.kite.camera,
+                                         .alvo = kite,
+                                         .myT = city.player.root,
+                                         .foraFoco{0, 3.4f, 0},
+                                         .bord = 0.035f,
+                                         .cor = MarkerColours});
+}
+
+Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& flyer,
+             const art::Person& person) {
+    const Sky& sky = playerKite.sky;
+    const int number = numberOf(rig);
+    const Axis& axis = sky.axes[number - 1];
+    Object& group = city.scene.create(labelOf(rig, "Rig"));
+    axis.mount.setParent(&group);
+
+    const Assembly assembly = addAssembly(city, axis, labelOf(rig, "FullDock"), labelOf(rig, "PipClone"));
+    const art::Reel reel =
+        art::addReel(person.sockets.carrMao[1], city.library, number, art::PaintColors[number]);
+    reel.renderer.viewDistance = 30;
+    reel.renderer.castsShadow = false;
+    const ReelHands::Links hands = addHands(person, reel, axis, assembly.animator);
+    group.add<RigEixo>(city.game, rig,
+                       RigEixo::Links{.eixoA = axis.pivot,
+                                      .eixoZ = axis.point,
+                                      .hands = hands,
+                                      .bot = flyer,
+                                      .botRend = person.renderer,
+                                      .euPip = playerKite.assembly,
+                                      .embP = sky.meeting,
+                                      .actVai = ShortLineActions,
+                                      .actVem = LongLineActions});
+    addRigLine(city, sky, rig, group, hands.baseLin, assembly);
+
+    assembly.object.add<SphereCollider>(0.35f, Touch::Trigger, filter::Kite);
+    auto& body = assembly.object.add<RigPip>(city.game, rig, assembly.parts(axis, sky.sink),
+                                             RigPip::Links{.tex = allDesigns(city.kit<art::KiteDesigns>()),
+                                                           .anim = assembly.animator,
+                                                           .sail = assembly.sails.model});
+    const MaterialRef ribbon = art::makeRibbon(city.library, art::PaintColors[1 + number % 11]);
+    LineRenderer& tail = addRigTail(city, sky, rig, group, assembly, ribbon);
+    addMarker(city, rig, assembly.kite);
+    return {{group, body, {assembly.copy.clone, assembly.copy.mat}}, assembly, tail, ribbon};
+}
+
+KiteCopy addCatch(const City& city, const Sky& sky, Rig rig, const Flown& flown) {
+    const auto& sounds = city.kit<art::Sounds>();
+    Object& copy = city.scene.create(labelOf(rig, "CloneAp"));
+    copy.add<SphereCollider>(1.0f, Touch::Trigger, filter::CaughtKite);
+    const Sails sails = addSails(city, copy);
+    Object& sensor = city.scene.create(labelOf(rig, "Catch"));
+    sensor.add<RigCatch>(
+        city.game, rig,
+        RigCatch::Links{.sensor = sensor.add<SphereCollider>(CatchRadius, Touch::Trigger, filter::Catch),
+                        .linT = sky.playerLine,
+                        .tail = flown.tail,
+                        .rabC = addTail(sensor, copy, RigCatch::CopyLinks - 1, sails.object, flown.ribbon),
+                        .pipApRot = sails.object,
+                        .cai = sky.sink,
+                        .design = flown.assembly.sails.design,
+                        .copyDesign = sails.design,
+                        .tear = together(city.effects.paperBurst, soundAt(city.scene, sounds.paperTear, 0)),
+                        .landing = together(city.effects.dust, city.effects.paperBurst),
+                        .aud = sensor.add<AudioSource>(sounds.kiteCaught)});
+    return {copy, sails.design};
+}
+
+Rival addRival(const City& city, const PlayerKite& playerKite, Rig rig) {
+    const int number = numberOf(rig);
+    std::array<Pose, AreaCount> spots;
+    for (int area = 1; area <= AreaCount; ++area)
+        spots[area - 1] = layout::area(area).rivals[number - 1].pose();
+
+    Object& root = city.scene.create(nameOf(rig));
+    root.tag = tag::Bot;
+    root.setPose(spots.front());
+    const art::Person person = art::addPerson(root, city.library, art::cast::rival(number), art::Role::Rival);
+    auto& solid = root.add<BoxCollider>(Vec3(0.55f, 1.7f, 0.55f), Touch::Solid, Body, Vec3(0, 0.85f, 0));
+    root.add<RigBot>(city.game, rig,
+                     RigBot::Links{.anim = person.animator, .botCol = solid, .arenaTgt = spots});
+    auto& zone = root.child(labelOf(rig, "Challenge"), {0, 1, 0})
+                     .add<SphereCollider>(ChallengeRadius, Touch::Trigger, ChallengeZone);
+
+    const Flown flown = addRig(city, playerKite, rig, root, person);
+    return {person, zone, flown.rig.landed, addCatch(city, playerKite.sky, rig, flown)};
+}
+
+} // namespace
+
+KiteRig buildDuellistRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& flyer,
+                         const art::Person& person) {
+    const Flown flown = addRig(city, playerKite, rig, flyer, person);
+    const Color glow = rig == Rig::Fnd ? MarkerColours.duelling : theme::Accent;
+    const RibbonStyle style{
+        .material =
+            makeMaterial({.color = withAlpha(glow, 0.8f), .shading = Shading::Unlit, .blend = Blend::Alpha}),
+        .width = 0.8f};
+    auto& trail = flown.assembly.kite.add<TrailRenderer>(style, RigTrail::FullSeconds);
+    flown.rig.group.add<RigTrail>(city.game, rig, trail);
+    return flown.rig;
+}
+
+std::vector<Rival> buildRivals(const City& city, const PlayerKite& playerKite) {
+    std::vector<Rival> rivals;
+    for (int number = 1; number <= RivalCount; ++number)
+        rivals.push_back(addRival(city, playerKite, rigNumbered(number)));
+    return rivals;
+}
+
+} // namespace scenes
