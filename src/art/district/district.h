@@ -1,0 +1,23 @@
+#pragma once
+
+#include "art/district/site.h"
+#include "engine/render/material.h"
+#include "engine/scene/object.h"
+
+namespace art {
+
+/// Models the streets, the houses and the landmarks.
+void modelDistrict(Site& site);
+
+struct DistrictMaterials {
+    explicit DistrictMaterials(Library& library);
+
+    MaterialRef sheet;
+    MaterialRef cutouts;
+    std::array<MaterialRef, GroundCount> ground;
+};
+
+/// Puts renderers for all that has been modelled, and for the hills, under `parent`.
+void showDistrict(Object& parent, Site& site, const DistrictMaterials& materials);
+
+} // namespace art

@@ -1,0 +1,94 @@
+#include "art/district/hills.h"
+
+#include "art/district/houses.h"
+#include "art/district/shapes.h"
+
+#include <glm/gtc/noise.hpp>
+
+namespace art {
+namespace {
+
+constexpr Vec2 Middle{128, 128};
+/// From the middle to the edge of the paved ground, and from there to the farthest ridge.
+constexpr float HalfSide = 127;
+constexpr float Depth = 340;
+
+struct Peak {
+    Vec2 at;
+    float radius;
+    float height;
+};
+
+/// Bare granite domes.
+constexpr std::array<Peak, 4> Peaks{
+    {{{10, 500}, 62, 72}, {{300, 520}, 50, 50}, {{520, 60}, 60, 55}, {{-250, 120}, 66, 60}}};
+
+float domeHeight(Vec2 point) {
+    float height = 0;
+    for (const Peak& peak : Peaks)
+        height += peak.height * std::exp(-std::pow(glm::distance(point, peak.at) / peak.radius, 3.0f));
+    return height;
+}
+
+/// The ground at a compass bearing from the middle, `beyond` metres outside the district.
+Vec3 groundAt(float yaw, float beyond) {
+    const Vec2 way{bearing(yaw).x, bearing(yaw).z};
+    const float toEdge = HalfSide / std::max(std::abs(way.x), std::abs(way.y));
+    const Vec2 point = Middle + way * (glm::mix(toEdge, HalfSide * 1.15f, beyond / Depth) + beyond);
+    const float foothills = glm::smoothstep(0.0f, 110.0f, beyond) * (27 + 14 * glm::simplex(point / 150.0f));
+    const float ridge =
+        glm::smoothstep(150.0f, 300.0f, beyond) * (24 + 20 * glm::simplex(point / 190.0f + 7.0f));
+    return lift(point, plan::StreetLevel - 0.1f + foothills + ridge + domeHeight(point));
+}
+
+MeshRef slopes() {
+    MeshBuilder builder;
+    builder.surface({88, 13}, [](float u, float v) { return groundAt(360 * u, Depth * (1 - v)); });
+    for (Vertex& vertex : builder.mesh().vertices) {
+        const Vec2 point{vertex.position.x, vertex.position.z};
+        const Color green = glm::mix(rgb(0x6FA088), rgb(0xD8E8C0), 0.5f + 0.5f * glm::simplex(point / 45.0f));
+        vertex.color =
+            toBytes(glm::mix(green, rgb(0xE8A0FF), glm::smoothstep(12.0f, 40.0f, domeHeight(point))));
+        vertex.uv = point / 40.0f;
+    }
+    return builder.finish();
+}
+
+void addCopse(MeshBuilder& builder, Random& random) {
+    const float radius = random.real(4.5f, 8);
+    builder.uv = cell::Hedge.on(cell::Sheet);
+    builder.color = glm::mix(rgb(0x2F8A48), rgb(0x6CB844), random.real(0, 1));
+    builder.lathe({{0, radius * 1.15f}, {radius * 0.8f, radius * 0.8f}, {radius, -1}}, 5);
+}
+
+/// Houses crowd some slopes and woods take the others.
+MeshRef settlement(float fromYaw, float toYaw, Random& random) {
+    MeshBuilder builder;
+    for (int i = 0; i < 150; ++i) {
+        const float yaw = random.real(fromYaw, toYaw);
+        const float beyond = random.real(4, 105);
+        const Vec3 place = groundAt(yaw, beyond);
+        const bool built = glm::simplex(place / 110.0f) + random.real(-0.3f, 0.3f) > beyond / 110 - 0.85f;
+        builder.within({place + axis::Up * 0.5f, euler(0, yaw + random.real(-20, 20), 0)}, [&] {
+            if (!built) return addCopse(builder, random);
+            addFarHouse(builder, random, {random.real(6, 9), random.real(6, 8)}, random.between(1, 2));
+        });
+    }
+    return builder.finish();
+}
+
+} // namespace
+
+Hills modelHills() {
+    Hills hills{.slopes = slopes(), .settlements = {}};
+    Random random(17);
+    const float sector = 360 / float(hills.settlements.size());
+    float yaw = 0;
+    for (MeshRef& mesh : hills.settlements) {
+        mesh = settlement(yaw, yaw + sector, random);
+        yaw += sector;
+    }
+    return hills;
+}
+
+} // namespace art
