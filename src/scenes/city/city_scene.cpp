@@ -1,11 +1,13 @@
 #include "scenes/city/city_scene.h"
 
+#include "engine/nav/nav_agent.h"
 #include "scenes/city/bindings.h"
 #include "scenes/city/layout.h"
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
 #include "scenes/city/rivals/rivals.h"
+#include "scenes/city/world/world.h"
 
 namespace scenes {
 City buildCityFrame(const Workshop& workshop, const Pose& start) {
@@ -17,6 +19,8 @@ City buildCityFrame(const Workshop& workshop, const Pose& start) {
 // Components run, and hear of a contact, in the order in which they are made here.
 void buildCityScene(const Workshop& workshop) {
     workshop.game.state.beginGame();
+    const World world = buildWorld(workshop);
+    workshop.scene.system<NavWorld>().build(world.navSolids);
     const City city = buildCityFrame(workshop, layout::Start.pose());
 
     // Stands in for the features that are not here yet.
@@ -25,8 +29,6 @@ void buildCityScene(const Workshop& workshop) {
     auto& nothing = missing.add<Component>();
     nothing.disable();
     auto& unswitched = missing.add<Component>();
-    city.scene.create("Ground", {128, 9.8f, 128})
-        .add<BoxCollider>(Vec3(256, 1, 256), Touch::Solid, filter::World);
 
     buildOpening(city);
 
