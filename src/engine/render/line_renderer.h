@@ -23,6 +23,7 @@ public:
     RibbonStyle style;
 
     Bounds worldBounds() const override;
+    void accept(RendererVisitor& visitor) const override { visitor.visit(*this); }
 };
 
 /// A ribbon that its moving object leaves behind, fading with age.
@@ -34,7 +35,21 @@ public:
     /// The length of the trail.
     float seconds;
 
+    /// A place that the object has passed, and how many seconds ago.
+    struct Mark {
+        Vec3 position;
+        float age;
+    };
+    /// Oldest first; the last one travels with the object.
+    const std::vector<Mark>& marks() const { return marks_; }
+
+    void lateFrame(float dt) override;
+    void onActiveChanged(bool) override { marks_.clear(); }
     Bounds worldBounds() const override;
+    void accept(RendererVisitor& visitor) const override { visitor.visit(*this); }
+
+private:
+    std::vector<Mark> marks_;
 };
 
 } // namespace engine

@@ -38,10 +38,18 @@ public:
     void setShapeWeight(int shape, float weight);
     float shapeWeight(int shape) const;
 
+    /// The level that serves at that distance.
+    const MeshRef& meshAt(float metres) const;
+
     Bounds worldBounds() const override;
+    void accept(RendererVisitor& visitor) const override { visitor.visit(*this); }
 
 private:
     std::vector<float> shapeWeights_;
+    /// Most renderers never move, so their bounds are kept until the object or the mesh changes.
+    mutable Bounds bounds_;
+    mutable const Mesh* boundsOf_ = nullptr;
+    mutable std::uint32_t boundsAt_ = 0;
 };
 
 } // namespace engine

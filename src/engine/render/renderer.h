@@ -9,6 +9,21 @@ namespace engine {
 using ViewMask = std::uint32_t;
 constexpr ViewMask DefaultView = 1;
 
+class LineRenderer;
+class MeshRenderer;
+class ParticleRenderer;
+class TrailRenderer;
+
+/// Whoever draws a scene meets its renderers through this.
+class RendererVisitor {
+public:
+    virtual ~RendererVisitor() = default;
+    virtual void visit(const MeshRenderer&) = 0;
+    virtual void visit(const LineRenderer&) = 0;
+    virtual void visit(const TrailRenderer&) = 0;
+    virtual void visit(const ParticleRenderer&) = 0;
+};
+
 /// Something that cameras see. Its object's components hear `onVisible` and `onInvisible`.
 class Renderer : public Component {
 public:
@@ -22,11 +37,16 @@ public:
 
     /// Whether an active camera had it in view at the end of the last frame. Needs no drawing.
     bool visible() const { return visible_; }
+    /// Metres from the nearest camera at the end of the last frame, scaled by that camera's zoom.
+    float distance() const { return distance_; }
     virtual Bounds worldBounds() const = 0;
+    /// Tells `visitor` what there is to draw.
+    virtual void accept(RendererVisitor& /*visitor*/) const {}
 
 private:
     friend class RenderWorld;
 
+    float distance_ = 0;
     bool visible_ = false;
 };
 

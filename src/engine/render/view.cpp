@@ -1,0 +1,69 @@
+#include "engine/render/view.h"
+
+#include "engine/scene/scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+/// Half the height of a 60 degree picture at one metre: the lens that view distances are given for.
+constexpr float NormalLens = 0.57735f;
+
+Vec2 halfSizeOf(const Camera& camera) {
+    const Vec2 screen = glm::max(camera.scene().screenSize, IVec2(1));
+    const float height = camera.orthographicHalfHeight > 0
+                             ? camera.orthographicHalfHeight
+                             : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)) / 2);
+    return {height * screen.x / screen.y, height};
+}
+
+Mat4 projectionOf(const Camera& camera, Vec2 half) {
+    if (camera.orthographicHalfHeight > 0)
+        return glm::ortho(-half.x, half.x, -half.y, half.y, camera.nearPlane, camera.farPlane);
+    half *= camera.nearPlane;
+    return glm::frustum(-half.x, half.x, -half.y, half.y, camera.nearPlane, camera.farPlane);
+}
+
+} // namespace
+
+Frustum::Frustum(const Mat4& toClip) {
+    const Mat4 rows = glm::transpose(toClip);
+    for (int i = 0; i < 3; ++i) {
+        planes_[2 * i] = rows[3] + rows[i];
+        planes_[2 * i + 1] = rows[3] - rows[i];
+    }
+}
+
+bool Frustum::touches(const Bounds& box) const {
+    if (box.empty()) return false;
+    for (const Vec4& plane : planes_) {
+        const float deepest = plane.x * (plane.x > 0 ? box.max.x : box.min.x) +
+                              plane.y * (plane.y > 0 ? box.max.y : box.min.y) +
+                              plane.z * (plane.z > 0 ? box.max.z : box.min.z);
+        if (deepest + plane.w < 0) return false;
+    }
+    return true;
+}
+
+View::View(const Camera& camera)
+    : eye(camera.object().drawnPose()), halfSize(halfSizeOf(camera)),
+      orthographic(camera.orthographicHalfHeight > 0), mask(camera.mask),
+      projection(projectionOf(camera, halfSize)), toClip(projection * inverseOf(eye)), frustum(toClip) {}
+
+float View::apparentDistance(const Bounds& box) const {
+    if (orthographic) return halfSize.y / NormalLens;
+    const float metres = glm::distance(eye.position, glm::clamp(eye.position, box.min, box.max));
+    return metres * std::min(halfSize.y / NormalLens, 1.0f);
+}
+
+float View::heightAt(Vec3 point) const {
+    return 2 * halfSize.y * (orthographic ? 1 : glm::distance(point, eye.position));
+}
+
+Mat4 inverseOf(const Pose& pose) {
+    const Quat back = glm::conjugate(pose.rotation);
+    return matrixOf(back * -pose.position, back);
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+#include <array>
+
+namespace engine {
+
+/// The space that a matrix maps into the unit cube.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& toClip);
+
+    /// May be true for a box that lies just outside, near a corner.
+    bool touches(const Bounds& box) const;
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+/// What a camera sees at the moment of drawing.
+struct View {
+    explicit View(const Camera& camera);
+
+    Pose eye;
+    /// Half the picture's width and height: in metres without perspective, else at one metre ahead.
+    Vec2 halfSize;
+    bool orthographic;
+    ViewMask mask;
+    /// From the camera's own frame to clip space.
+    Mat4 projection;
+    /// From the world to clip space.
+    Mat4 toClip;
+    Frustum frustum;
+
+    Vec3 forward() const { return eye.rotation * axis::Forward; }
+    /// How far off a box seems: its distance, shortened when the camera zooms in.
+    float apparentDistance(const Bounds& box) const;
+    /// The height of the whole picture at a point, in metres.
+    float heightAt(Vec3 point) const;
+};
+
+/// From the world to the frame of a pose.
+Mat4 inverseOf(const Pose& pose);
+
+} // namespace engine
