@@ -1,0 +1,111 @@
+#include "art/people/person.h"
+
+#include "art/people/figure.h"
+#include "art/people/graphs.h"
+#include "engine/anim/graph_animator.h"
+#include "engine/scene/scene.h"
+
+namespace art {
+namespace {
+
+/// From where each simpler mesh is drawn, in metres.
+constexpr float MiddleDistance = 9;
+constexpr float FarDistance = 30;
+constexpr float ViewDistance = 130;
+
+constexpr Cloth::Flap Flaps[] = {
+    {bone::HemFront, {0, 0, 1}, 0.035f}, {bone::HemBack, {0, 0, -1}, 0.075f},
+    {bone::HemRight, {1, 0, 0}, 0.04f},  {bone::HemLeft, {-1, 0, 0}, 0.04f},
+    {bone::Tresses, {0, 0, -1}, 0.06f},  {bone::TressTips, {0, 0, -1}, 0.1f},
+};
+
+/// A kit. Each figure is modelled when somebody first has it.
+struct Figures {
+    explicit Figures(Library&) {}
+
+    struct Meshes {
+        MeshRef near, middle, far;
+    };
+
+    const Meshes& of(const Figure& figure) const {
+        const std::lock_guard lock(mutex_);
+        Meshes& meshes = made_[figure];
+        if (!meshes.near)
+            meshes = {model(figure, Detail::Near), model(figure, Detail::Middle), model(figure, Detail::Far)};
+        return meshes;
+    }
+
+    Skeleton skeleton = humanSkeleton();
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::map<Figure, Meshes> made_;
+};
+
+MeshRenderer& addRenderer(Object& body, Library& library, const Looks& looks) {
+    auto& renderer = body.add<MeshRenderer>(nullptr, makeMaterial());
+    renderer.viewDistance = ViewDistance;
+    for (const Color color : {looks.skin, looks.hair, looks.eyes, looks.shirt, looks.trousers, looks.shoes,
+                              looks.hat, looks.glasses})
+        renderer.palette.push_back(makeMaterial({.color = color}));
+    dress(renderer, library, looks.figure);
+    return renderer;
+}
+
+Sockets addSockets(Armature& armature, float size) {
+    const auto socket = [&](const char* name, Side side, bone::Id id, Vec3 place, Quat turn = {}) -> Object& {
+        Object& object = armature.object().child(name);
+        object.setLocalScale(1 / size);
+        armature.attach(object, on(side, id), {on(side, place), turn});
+        return object;
+    };
+    const Vec3 palm = joint::Knuckles + Vec3(-0.02f, 0.02f, 0);
+    const Vec3 sole{joint::Ankle.x, 0, 0.04f};
+    const Quat alongForearm = euler(90, 0, 0);
+    return {
+        .head = socket("Head", Side::Right, bone::Head, joint::Skull),
+        .leftHand = socket("LeftHand", Side::Left, bone::Hand, palm),
+        .rightHand = socket("RightHand", Side::Right, bone::Hand, palm),
+        .dedo = {socket("Fingertips", Side::Right, bone::Fingers,
+                        joint::MidFingers + Vec3(-0.008f, -0.01f, 0.03f)),
+                 socket("Fist", Side::Right, bone::Hand, joint::Knuckles + Vec3(-0.02f, -0.01f, 0.035f))},
+        .carrMao = {socket("ReelSpinning", Side::Left, bone::Hand, palm + Vec3(-0.06f, -0.01f, 0),
+                           alongForearm),
+                    socket("ReelAtRest", Side::Left, bone::Hand, palm + Vec3(-0.05f, -0.01f, 0),
+                           alongForearm)},
+        .leftFoot = socket("LeftFoot", Side::Left, bone::Foot, sole),
+        .rightFoot = socket("RightFoot", Side::Right, bone::Foot, sole),
+    };
+}
+
+} // namespace
+
+Person addPerson(Object& parent, Library& library, const Looks& looks, Role role) {
+    const float size = looks.stature / joint::Stature;
+    Object& body = parent.child("Body");
+    body.setLocalScale(Vec3(size) / parent.scale());
+
+    MeshRenderer& renderer = addRenderer(body, library, looks);
+    auto& armature = body.add<Armature>(library.kit<Figures>().skeleton, renderer);
+    armature.alwaysPosed = role == Role::Player;
+
+    const auto& graphs = library.kit<PersonGraphs>();
+    const float headStart = 0.37f * float(parent.scene().objects().size() % 29);
+    auto& animator = body.add<GraphAnimator>(graphs.body.at(role), armature, headStart);
+    animator.setInt("Grounded", 1);
+    auto& face = body.add<GraphAnimator>(graphs.face, armature, headStart);
+    auto& cloth = body.add<Cloth>(armature, Flaps);
+    cloth.disable();
+
+    const Sockets sockets = addSockets(armature, size);
+    armature.apply();
+    return {body, renderer, animator, face, cloth, armature, sockets};
+}
+
+void dress(MeshRenderer& renderer, Library& library, const Figure& figure) {
+    const Figures::Meshes& meshes = library.kit<Figures>().of(figure);
+    renderer.mesh = meshes.near;
+    renderer.levels = {{MiddleDistance, meshes.middle}, {FarDistance, meshes.far}};
+}
+
+} // namespace art
