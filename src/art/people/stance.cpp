@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 namespace art {
 namespace {
@@ -12,8 +11,19 @@ namespace {
 constexpr TwoBoneLimb ArmBones{joint::Shoulder.y - joint::Elbow.y, joint::Elbow.y - joint::Wrist.y, -1};
 constexpr TwoBoneLimb LegBones{joint::Hip.y - joint::Knee.y, joint::Knee.y - joint::Ankle.y, 1};
 
-/// A stance is nothing but numbers, which can be mixed one by one.
-using Channels = std::array<float, sizeof(Stance) / sizeof(float)>;
+/// Every number of a stance, so that they can be mixed one by one.
+std::vector<float*> channelsOf(Stance& stance) {
+    std::vector<float*> channels{&stance.leftArm.grip, &stance.rightArm.grip};
+    const auto add = [&](auto&... vectors) {
+        (channels.insert(channels.end(), {&vectors.x, &vectors.y, &vectors.z}), ...);
+    };
+    add(stance.hips, stance.pelvis, stance.chest, stance.head);
+    for (const Side side : BothSides) {
+        add(stance.arm(side).at, stance.arm(side).pole, stance.arm(side).wrist);
+        add(stance.leg(side).at, stance.leg(side).turn, stance.leg(side).pole);
+    }
+    return channels;
+}
 
 Quat turnOn(Side side, Vec3 angles) {
     return euler(angles.x, angles.y * float(side), angles.z * float(side));
@@ -97,6 +107,23 @@ float slopeBetween(float before, float after) {
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
+/// A smooth curve through (time, value) points, which starts and ends at rest.
+float valueAt(const std::vector<Vec2>& points, float time) {
+    const int last = static_cast<int>(points.size()) - 1;
+    const auto rate = [&](int from) {
+        if (from < 0 || from == last) return 0.0f;
+        return (points[from + 1].y - points[from].y) / (points[from + 1].x - points[from].x);
+    };
+    int from = 0;
+    while (from + 1 < last && points[from + 1].x < time) ++from;
+    const float length = points[from + 1].x - points[from].x;
+    const float t = (time - points[from].x) / length;
+    const float leaving = slopeBetween(rate(from - 1), rate(from)) * length;
+    const float arriving = slopeBetween(rate(from), rate(from + 1)) * length;
+    return glm::mix(points[from].y, points[from + 1].y, t * t * (3 - 2 * t)) +
+           t * (1 - t) * (leaving * (1 - t) - arriving * t);
+}
+
 } // namespace
 
 Vec3 Stance::onChest(Vec3 modelled) const {
@@ -118,35 +145,24 @@ AnimClipRef still(const Stance& stance) {
 }
 
 Movement through(std::vector<Key> keys) {
-    return [keys = std::move(keys)](float phase) {
-        const int last = static_cast<int>(keys.size()) - 1;
-        const float now = phase * keys[last].seconds;
-        int from = 0;
-        while (from + 1 < last && keys[from + 1].seconds < now) ++from;
-        const float length = keys[from + 1].seconds - keys[from].seconds;
-        const float t = (now - keys[from].seconds) / length;
+    std::vector<std::vector<Vec2>> curves(channelsOf(keys.front().stance).size());
+    for (Key& key : keys)
+        for (auto curve = curves.begin(); const float* value : channelsOf(key.stance))
+            (curve++)->push_back({key.seconds, *value});
 
-        Channels mixed;
-        for (std::size_t channel = 0; channel < mixed.size(); ++channel) {
-            const auto value = [&](int key) { return std::bit_cast<Channels>(keys[key].stance)[channel]; };
-            const auto rate = [&](int key) {
-                if (key < 0 || key == last) return 0.0f;
-                return (value(key + 1) - value(key)) / (keys[key + 1].seconds - keys[key].seconds);
-            };
-            const float leaving = slopeBetween(rate(from - 1), rate(from)) * length;
-            const float arriving = slopeBetween(rate(from), rate(from + 1)) * length;
-            mixed[channel] = glm::mix(value(from), value(from + 1), t * t * (3 - 2 * t)) +
-                             t * (1 - t) * (leaving * (1 - t) - arriving * t);
-        }
-        return std::bit_cast<Stance>(mixed);
+    return [curves, seconds = keys.back().seconds](float phase) {
+        Stance stance;
+        for (auto curve = curves.begin(); float* value : channelsOf(stance))
+            *value = valueAt(*curve++, phase * seconds);
+        return stance;
     };
 }
 
-Stance between(const Stance& from, const Stance& to, float t) {
-    auto mixed = std::bit_cast<Channels>(from);
-    std::ranges::transform(mixed, std::bit_cast<Channels>(to), mixed.begin(),
-                           [t](float a, float b) { return glm::mix(a, b, t); });
-    return std::bit_cast<Stance>(mixed);
+Stance between(Stance from, Stance to, float t) {
+    const std::vector<float*> targets = channelsOf(to);
+    for (auto target = targets.begin(); float* value : channelsOf(from))
+        *value = glm::mix(*value, **target++, t);
+    return from;
 }
 
 float wave(float turns) {

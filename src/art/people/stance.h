@@ -62,7 +62,7 @@ AnimClipRef still(const Stance& stance);
 /// Flows through the keys, from the first at 0 seconds to the last, and overshoots none.
 Movement through(std::vector<Key> keys);
 
-Stance between(const Stance& from, const Stance& to, float t);
+Stance between(Stance from, Stance to, float t);
 /// A sine of so many turns.
 float wave(float turns);
 /// 0 outside `from`..`to`, and 1 inside it but for `ramp` at each end.
