@@ -32,6 +32,7 @@ void TextLayout::read(std::string_view text, Typeface& typeface) {
     for (std::size_t at = 0; at < text.size();) {
         UChar32 character = 0;
         U8_NEXT_OR_FFFD(bytes, at, text.size(), character);
+        if (character == '\r') continue;
         const auto [glyph, advance] = typeface.glyph(character == '\n' ? ' ' : character);
         if (!letters_.empty()) letters_.back().advance += typeface.kerning(letters_.back().glyph, glyph);
         letters_.push_back({static_cast<char32_t>(character), glyph, advance});

@@ -1,5 +1,7 @@
 #include "scenes/common/wording.h"
 
+#include "art/ui/widgets.h"
+
 namespace scenes {
 namespace {
 
@@ -29,6 +31,14 @@ private:
 ui::Text& say(const Workshop& workshop, ui::Text& text, const game::Phrase& phrase) {
     text.object().add<Wording>(text, phrase, workshop.game.state.gamePlay.ling);
     return text;
+}
+
+game::Translations translations(const Workshop& workshop, ui::Element& parent, const ui::Layout& layout,
+                                const game::Phrase& phrase, const ui::TextStyle& style) {
+    return {game::Translations::from([&](int language) -> Object& {
+        const std::string_view text = phrase[static_cast<game::Language>(language)];
+        return workshop.kit<art::Widgets>().label(parent, layout, text, style).object();
+    })};
 }
 
 } // namespace scenes

@@ -1,0 +1,124 @@
+#include "scenes/front/title_sky.h"
+
+#include "art/kites/kite_model.h"
+#include "art/kites/tackle.h"
+#include "art/title/horizon.h"
+#include "engine/math/easing.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+
+namespace scenes {
+namespace {
+
+using game::TitleBackdrop;
+
+constexpr Color Veil = rgb(0xF2F8FF);
+constexpr float ViewPitch = -17;
+
+/// Where a kite starts, as the camera sees it, and how far its nose leans to the left.
+struct Start {
+    Vec3 position;
+    float lean;
+};
+/// A kite's pair is four rows on, so each block of four keeps to one side of the screen.
+constexpr Start Starts[]{{{-2.9f, -0.2f, 4.8f}, 8},  {{-3.3f, 0.1f, 5.4f}, -14}, {{-2.6f, -0.4f, 4.4f}, 18},
+                         {{-3.6f, 0.3f, 6.0f}, -25}, {{3.3f, 0.1f, 5.6f}, -10},  {{2.7f, -0.3f, 4.6f}, 12},
+                         {{3.7f, 0.4f, 6.2f}, 24},   {{2.9f, -0.4f, 5.0f}, -18}, {{-3.4f, 0.2f, 5.8f}, 15},
+                         {{-2.7f, -0.3f, 4.6f}, -8}, {{-3.1f, 0.0f, 5.2f}, -20}, {{-2.8f, -0.4f, 4.8f}, 10}};
+
+/// A kite flies along its z and turns about its y, so here z is up the screen and y points at the viewer.
+Pose poseOf(const Start& start) {
+    return {start.position, euler(0, 0, start.lean) * euler(-90, 0, 0)};
+}
+
+/// Rocks a kite in the wind, and streams its tail out behind it.
+class Breeze : public Component {
+public:
+    static constexpr int Knots = 28;
+
+    Breeze(Object& model, Object& view, float phase) : Component(model), view_(view), phase_(phase) {
+        for (int knot = 0; knot < Knots; ++knot) knots_.push_back(&view.child("Knot"));
+    }
+
+    std::vector<const Object*> knots() const { return {knots_.begin(), knots_.end()}; }
+
+    void lateFrame(float) override {
+        constexpr float Spacing = 0.13f;
+        const float time = static_cast<float>(scene().clock.now()) + phase_;
+        object().setLocalRotation(euler(90, 0, 0) *
+                                  euler(14, 16 * std::sin(time * 0.9f), 9 * std::sin(time * 1.7f)));
+        const Vec3 behind = -object().up(), downwind = view_.rotation() * Vec3(-0.55f, -0.75f, 0.3f);
+        Vec3 point = object().pose() * art::kite::TailPoint;
+        for (int knot = 0; knot < Knots; ++knot) {
+            knots_[knot]->setPosition(point);
+            const float along = float(knot) / Knots;
+            const Vec3 heading = glm::normalize(blend(behind, downwind, std::min(along * 2.2f, 0.95f)));
+            const float wave = 55 * std::sqrt(along) * std::sin(along * 11 - time * 3.4f);
+            point += glm::angleAxis(glm::radians(wave), view_.forward()) * heading * Spacing;
+        }
+    }
+
+private:
+    Object& view_;
+    float phase_;
+    std::vector<Object*> knots_;
+};
+
+TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const Start& start,
+                                  std::span<const TextureRef> designs, Color tail) {
+    // Under the camera, so that the sky passes behind the kites and they never leave the picture.
+    Object& kite = view.child("Kite");
+    kite.setLocalPose(poseOf(start));
+    Object& model = kite.child("Model");
+    const MaterialRef paper = art::makeKitePaper(designs.front());
+    art::addKite(model, workshop.library, paper).castsShadow = false;
+
+    const auto& breeze = model.add<Breeze>(view, start.position.x);
+    model.add<LineRenderer>(breeze.knots(), RibbonStyle{art::makeRibbon(workshop.library, tail), 0.17f});
+    const RibbonStyle thread{
+        makeMaterial(
+            {.color = withAlpha(color::White, 0.75f), .shading = Shading::Unlit, .blend = Blend::Alpha}),
+        0.004f};
+    const Object& hand = view.child("Hand", {start.position.x * 0.2f, -2.4f, 2.5f});
+    model.add<LineRenderer>(std::vector<const Object*>{&hand, &model}, thread);
+    for (const Vec3 end : {art::kite::UpperBridle, art::kite::LowerBridle})
+        model.add<LineRenderer>(std::vector<const Object*>{&model, &model.child("Bridle", end)}, thread);
+    return {kite, paper, {designs.begin(), designs.end()}};
+}
+
+} // namespace
+
+TitleBackdrop::Links buildTitleSky(const Workshop& workshop, ui::Element& screen) {
+    Scene& scene = workshop.scene;
+    Object& turntable = scene.create("Title camera", {0, 14, 0});
+    Object& view = turntable.child("View");
+    view.setLocalRotation(euler(ViewPitch, 0, 0));
+    view.add<Camera>();
+    art::addTitleHorizon(scene.create("Horizon"), workshop.library);
+    auto& sun = scene.create("Sun").add<Light>(Light::Kind::Sun);
+    const auto showSky = [&scene, &sun](int) {
+        scene.system<Environment>().sky = std::make_shared<Sky>();
+        sun.object().setLocalRotation(euler(50, 30, 0));
+    };
+    showSky(0);
+
+    const auto& designs = workshop.kit<art::KiteDesigns>();
+    return {.cam = turntable,
+            .pip = addFlyingKite(workshop, view, Starts[0], designs.pipas, art::PaintColors[2]),
+            .rai = addFlyingKite(workshop, view, Starts[4], designs.raias, art::PaintColors[6]),
+            .puxa = 0.14f,
+            .gira = 2,
+            .respPoint = decltype(TitleBackdrop::Links::respPoint)::from([&](int number) -> Object& {
+                Object& point = view.child("Start");
+                point.setLocalPose(poseOf(Starts[number - 1]));
+                return point;
+            }),
+            .showSky = showSky,
+            .transit = screen.child("Veil").add<ui::Image>(),
+            .open = withAlpha(Veil, 0),
+            .veiled = Veil};
+}
+
+} // namespace scenes
