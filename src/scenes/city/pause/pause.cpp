@@ -1,48 +1,160 @@
 #include "scenes/city/pause/pause.h"
 
 #include "art/sound/sounds.h"
-#include "art/ui/widgets.h"
+#include "game/flow/lings.h"
+#include "scenes/common/button_sounds.h"
 #include "scenes/common/operations.h"
+#include "scenes/common/wording.h"
 
 namespace scenes {
+namespace {
 
-Pause buildPause(const City& city) {
-    using art::at;
+using namespace ui::anchor;
+using art::at;
+using art::Icon;
+using game::Lings;
+using game::Menu;
+using Word = Lings::Word;
+namespace theme = art::theme;
+
+/// One line of the player's figures.
+struct Figure {
+    ui::Element& badge;
+    ui::Text& label;
+    ui::Text& value;
+};
+
+struct FirstPage {
+    ui::Element& element;
+    art::TextButton resume, options, exit;
+    Figure level, experience, money, difficulty;
+};
+
+struct Screens {
+    FirstPage first;
+    SettingsPages settings;
+    std::array<LanguageBar, 2> languages;
+    Confirmation leaving;
+};
+
+Figure addFigure(const art::Widgets& widgets, ui::Element& panel, int line, Icon icon, Color color) {
+    ui::Element& row = widgets.patch(panel, at({232, 114 - 86 * line}, {436, 78})).element();
+    ui::Element& badge = row.child("Badge", at(Left, {44, 0}, Vec2(78)));
+    widgets.icon(badge, art::inset(12, 12), icon, color);
+    return {badge, widgets.label(row, at(Left, {162, 0}, {156, 60}), {}, theme::left(theme::Body)),
+            widgets.label(row, at(Right, {-106, 0}, {172, 40}), {}, theme::right(theme::Label))};
+}
+
+FirstPage addFirstPage(const City& city, ui::Element& layer) {
     const auto& widgets = city.kit<art::Widgets>();
-    ui::Element& layer = city.hud.layers.pause;
-    ui::Element& backdrop = widgets.panel(layer, ui::Fill, art::theme::Veil);
-    const auto pages = Numbered<ui::Element, 6>::from([&](int) -> auto& { return layer.child("Page"); });
-    ui::Element& languages = layer.child("Languages");
-    const art::Dialog leaving = widgets.dialog(layer, {500, 260});
-    leaving.element.hide();
-    const auto readout = [&](float y) -> auto& {
-        return widgets.label(pages[1], at({300, y}, {300, 50}));
-    };
-    Object& stopVolume = city.scene.create("ColStop");
-    stopVolume.add<BoxCollider>(Vec3(256, 8, 256), Touch::Trigger, ContactFilter{layer::Zone, layer::Person});
-    auto& sounds = city.clock.add<AudioSource>();
+    ui::Element& page = layer.child("Pause page");
+    ui::Element& panel = widgets.panel(page, at({0, -14}, {970, 440}));
+    say(city, widgets.ribbon(panel, 320), {"Pausa", "Paused", "Pausa"});
+    return {page,
+            widgets.textButton(panel, at({-228, 93}, {444, 120}), Icon::Play, theme::Accent),
+            widgets.textButton(panel, at({-228, -29}, {444, 96}), Icon::Settings),
+            widgets.textButton(panel, at({-228, -137}, {444, 92}), Icon::Home),
+            addFigure(widgets, panel, 0, Icon::Star, theme::Accent),
+            addFigure(widgets, panel, 1, Icon::Flash, theme::Soft),
+            addFigure(widgets, panel, 2, Icon::Coin, theme::Good),
+            addFigure(widgets, panel, 3, Icon::Gauge, theme::Bad)};
+}
 
-    auto& menu = city.clock.add<game::Menu>(
+Lings& addLings(const City& city, const Screens& screens) {
+    const auto& [first, settings, languages, leaving] = screens;
+    std::vector<game::Label<Word>> labels{{Word::Resume, first.resume.text},
+                                          {Word::Options, first.options.text},
+                                          {Word::Exit, first.exit.text},
+                                          {Word::Level, first.level.label},
+                                          {Word::Xp, first.experience.label},
+                                          {Word::Money, first.money.label},
+                                          {Word::Difficulty, first.difficulty.label},
+                                          {Word::Exit, leaving.title},
+                                          {Word::ConfirmExit, leaving.confirm.text},
+                                          {Word::Cancel, leaving.cancel.text}};
+    settings.addLabels(labels);
+    return city.scene.create("Lings").add<Lings>(city.game, Lings::Links{std::move(labels)});
+}
+
+Object& addStopVolume(Scene& scene) {
+    Object& volume = scene.create("ColStop");
+    volume.add<BoxCollider>(Vec3(256, 8, 256), Touch::Trigger, ContactFilter{layer::Zone, layer::Person});
+    return volume;
+}
+
+Menu& addMenu(const City& city, const Screens& screens, Object& backdrop, AudioSource& sounds) {
+    const auto& widgets = city.kit<art::Widgets>();
+    const auto& [first, settings, languages, leaving] = screens;
+    return city.clock.add<Menu>(
         city.game,
-        game::Menu::Links{
-            .backdrop = backdrop.object(),
-            .telaS = Numbered<Object, 6>::from([&](int page) -> auto& { return pages[page].object(); }),
+        Menu::Links{
+            .quickSettings = {settings.gamePlay, settings.som},
+            .otherSettings = {settings.controle, settings.grafico, settings.optGrupo},
+            .backdrop = backdrop,
+            .telaS = {first.element.object(), settings.options.element.object(),
+                      settings.gameplay.page.element.object(), settings.controls.page.element.object(),
+                      settings.audio.page.element.object(), settings.graphics.page.element.object()},
             .confsai = leaving.element.object(),
-            .idiPack = languages.object(),
-            .languageButtons =
-                Refs<ui::Element, 3>::from([&](int) -> auto& { return languages.child("Language"); }),
-            .languageMarker = languages.child("Marker"),
-            .difStats = readout(-120),
-            .difficultySetting = readout(-180),
-            .quickBar{city.hud.quickBarPanel.object(), city.hud.quickBar.icon, widgets.sprite(art::Icon::Sun),
-                      widgets.sprite(art::Icon::Up), color::White, art::theme::Accent},
-            .colStop = stopVolume,
+            .idiPack = languages[0].element.object(),
+            .set = {languages[0].view, languages[1].view},
+            .difStats = first.difficulty.value,
+            .difficultySetting = settings.difficulty,
+            .quickBar{city.hud.quickBarPanel.object(), city.hud.quickBar.icon, widgets.sprite(Icon::Sun),
+                      widgets.sprite(Icon::Up), color::White, theme::Accent},
+            .colStop = addStopVolume(city.scene),
             .aud = sounds,
             .som = city.kit<art::Sounds>().buttons});
-    widgets.textButton(pages[1], at({-200, 60}, {360, 90}), "Voltar ao game").button.onTap(OP(menu, Resume));
-    widgets.textButton(pages[1], at({-200, -60}, {360, 90}), "Sair").button.onTap(OP(menu, ConfirSair));
-    widgets.textButton(leaving.panel, at({}, {360, 90}), "Sair").button.onTap(OP(menu, SairTelaIni));
-    return {menu, sounds, readout(60), readout(0), readout(-60)};
+}
+
+void bind(Menu& menu, const Screens& screens) {
+    const auto& [first, settings, languages, leaving] = screens;
+    const auto sound = [&](int number) { return OP_N(menu, Bip, number); };
+    first.resume.button.onTap(OP(menu, Resume)).onTap(sound(bip::Confirm));
+    first.options.button.onTap(OP(menu, Options)).onTap(sound(bip::Open));
+    first.exit.button.onTap(OP(menu, ConfirSair)).onTap(sound(bip::Open));
+    leaving.cancel.button.onTap(OP(menu, CancelSair)).onTap(sound(bip::Back));
+    leaving.confirm.button.onTap(OP(menu, SairTelaIni));
+    settings.bind({.open = {OP(menu, GameP), OP(menu, Controle), OP(menu, Som), OP(menu, Graficos)},
+                   .back = OP(menu, SaiTela),
+                   .sound = sound});
+}
+
+} // namespace
+
+void Pause::onLanguageChosen(const ui::Operation& operation) const {
+    for (const LanguageBar& bar : languageBars)
+        for (ui::Button& button : bar.buttons) button.onTap(operation);
+}
+
+Pause buildPause(const City& city, const SettingsTargets& targets) {
+    const auto& widgets = city.kit<art::Widgets>();
+    ui::Element& layer = city.hud.layers.pause;
+    ui::Element& backdrop = widgets.picture(layer, ui::Fill, {}, theme::Veil).element();
+    const Screens screens{.first = addFirstPage(city, layer),
+                          .settings = buildSettingsPages(city, layer, targets),
+                          .languages = {buildLanguageBar(city, layer, TopLeft, {154, -56}),
+                                        buildLanguageBar(city, city.hud.quickBarPanel, Bottom, {0, 60})},
+                          .leaving = addConfirmation(widgets, layer, Icon::Home)};
+    backdrop.add<ui::Control>();
+
+    auto& sounds = city.clock.add<AudioSource>();
+    Menu& menu = addMenu(city, screens, backdrop.object(), sounds);
+    bind(menu, screens);
+
+    const FirstPage& first = screens.first;
+    const Pause pause{menu,
+                      sounds,
+                      first.money.value,
+                      first.experience.value,
+                      first.level.value,
+                      first.element,
+                      first.level.badge,
+                      screens.languages};
+    Lings& lings = addLings(city, screens);
+    for (const LanguageBar& bar : pause.languageBars) bar.bind(lings);
+    pause.onLanguageChosen(OP(lings, CheckLing));
+    pause.onLanguageChosen(OP_N(menu, Bip, bip::Tap));
+    return pause;
 }
 
 } // namespace scenes
