@@ -19,8 +19,7 @@ void Menu::frame(float dt) {
     showQuickBar();
     showPages();
     switchSettings(dt);
-    links_.languageMarker.setPosition(
-        links_.languageButtons[static_cast<int>(state.gamePlay.ling)].position());
+    for (const LanguageButtons& buttons : links_.set) buttons.mark(state.gamePlay.ling);
 }
 
 void Menu::showQuickBar() {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/ui/graphics.h"
-#include "game/state/behaviour.h"
+#include "game/flow/language_chooser.h"
 
 namespace game {
 
@@ -28,8 +27,8 @@ public:
         Numbered<Object, PageCount> telaS; ///< The pages.
         Object& confsai;                   ///< The question before leaving.
         Object& idiPack;                   ///< The pause page's language buttons.
-        Refs<ui::Element, 3> languageButtons;
-        ui::Element& languageMarker;
+        /// Those, and the quick bar's.
+        std::array<LanguageButtons, 2> set;
         /// The difficulty on the pause page, and the settings page's text that it copies.
         ui::Text& difStats;
         const ui::Text& difficultySetting;

@@ -23,6 +23,7 @@ void bindKiteButton(const Hud& hud, const Features& f) {
 
 void bindSharedControls(const City& city, const Features& features) {
     bindCorner(city.hud, features);
+    features.adverts.offerButton.onTap(OP(features.money, ReporBonus));
     bindKiteButton(city.hud, features);
     features.kite.viewButton.onTap(OP(features.movPlayer, mudaCam)).onTap(OP_N(features.pause.menu, Bip, 3));
 }

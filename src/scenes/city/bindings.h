@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/flow/menu_money.h"
 #include "game/player/mov_player.h"
+#include "scenes/city/adverts/adverts.h"
 #include "scenes/city/kite/player_kite.h"
 #include "scenes/city/pause/pause.h"
 
@@ -9,6 +11,8 @@ namespace scenes {
 /// The features whose operations share controls.
 struct Features {
     const Pause& pause;
+    const Adverts& adverts;
+    game::MenuMoney& money;
     game::MovPlayer& movPlayer;
     const PlayerKite& kite;
 };

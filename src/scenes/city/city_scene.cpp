@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "scenes/city/bindings.h"
+#include "scenes/city/console/console.h"
 #include "scenes/city/layout.h"
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
@@ -32,16 +33,18 @@ void buildCityScene(const Workshop& workshop) {
 
     buildOpening(city);
 
-    const Pause pause = buildPause(city);
+    const Pause pause =
+        buildPause(city, {.music = unswitched, .musicSource = missing.add<AudioSource>(), .tunes{{}}});
+    const Adverts adverts = buildAdverts(city);
 
     const PlayerKite kite = buildPlayerKite(city);
     const std::vector<Rival> rivals = buildRivals(city, kite);
 
-    buildRewards(city, {.money = pause.money,
-                        .experience = pause.experience,
-                        .level = pause.level,
-                        .advertOffer = missing,
-                        .buttonSounds = pause.buttonSounds});
+    game::MenuMoney& money = buildRewards(city, {.money = pause.money,
+                                                 .experience = pause.experience,
+                                                 .level = pause.level,
+                                                 .advertOffer = adverts.offer,
+                                                 .buttonSounds = pause.buttonSounds});
 
     game::MovPlayer& movPlayer = buildModeController(city, {.switched{.reel = kite.reel,
                                                                       .line = kite.line,
@@ -54,7 +57,10 @@ void buildCityScene(const Workshop& workshop) {
                                                             .dialogue = missing,
                                                             .speaker = missing});
 
-    bindSharedControls(city, {.pause = pause, .movPlayer = movPlayer, .kite = kite});
+    buildConsole(city, pause, {.bicycle = missing, .bonus = city.effects.coins});
+
+    bindSharedControls(
+        city, {.pause = pause, .adverts = adverts, .money = money, .movPlayer = movPlayer, .kite = kite});
 }
 
 } // namespace scenes
