@@ -15,6 +15,8 @@ public:
     virtual ~SampleStream() = default;
     /// Fills `samples` with the next ones, in -1..1 with channels interleaved; silence after the end.
     virtual void read(std::span<float> samples) = 0;
+    /// Passes over that many frames without making them.
+    virtual void skip(int frames) = 0;
 };
 
 /// A sound. Its length is known without making it, so the game runs alike with and without a device.
