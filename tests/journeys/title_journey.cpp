@@ -1,1 +1,155 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/environment.h"
+#include "engine/ui/canvas.h"
+#include "support/journey.h"
 
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace engine;
+using game::SceneId;
+
+bool musicPlays(Journey& journey) {
+    const auto& sources = journey.scene().system<AudioWorld>().sources();
+    return std::ranges::any_of(sources,
+                               [](const AudioSource* source) { return source->loop && source->playing(); });
+}
+
+/// The names of the grade pictures on the screen, from the top.
+std::string grades(Journey& journey) {
+    std::string stars;
+    for (const auto& object : journey.scene().objects())
+        if (const auto* image = object->find<ui::Image>();
+            image && image->texture && image->texture->name().starts_with("ui/grade"))
+            stars += image->texture->name().back();
+    return stars;
+}
+
+TEST(HardwareScreen, GradesTheDeviceAtTheEdgesOfEachBand) {
+    Journey journey;
+    const std::pair<DeviceFacts, const char*> devices[]{{{4, 1399, 2799}, "111"},
+                                                        {{5, 1400, 2800}, "222"},
+                                                        {{6, 1799, 3599}, "222"},
+                                                        {{7, 1800, 3600}, "333"},
+                                                        {{8, 0, 3000}, "312"}};
+    for (const auto& [device, stars] : devices) {
+        journey.app().game().device = device;
+        journey.runFrame();
+        EXPECT_EQ(grades(journey), stars);
+        EXPECT_TRUE(journey.shows(std::to_string(device.memoryMegabytes)));
+    }
+}
+
+TEST(HardwareScreen, TurnsItsPageAndLeavesByItself) {
+    Journey journey;
+    journey.tap("Hard.Ingles");
+    journey.wait(12.3f);
+    EXPECT_TRUE(journey.shows("Basic analysis of your Mobile:"));
+    journey.wait(0.4f);
+    EXPECT_TRUE(journey.shows("How to rule the sky"));
+    journey.wait(12);
+    EXPECT_EQ(journey.app().sceneId(), SceneId::Hardware);
+    journey.wait(0.5f);
+    EXPECT_EQ(journey.app().sceneId(), SceneId::IniTela);
+}
+
+TEST(Title, EveryPageOpensAndLeadsBack) {
+    Journey journey;
+    journey.toTitle();
+    journey.tap("TelaIni.Ingles");
+    const auto visit = [&](const char* operation, const char* text) {
+        journey.tap(operation);
+        EXPECT_TRUE(journey.shows(text)) << operation;
+        journey.tap("TelaIni.Volta");
+        EXPECT_FALSE(journey.shows(text)) << operation;
+    };
+    visit("TelaIni.Single", "Free mode");
+    visit("TelaIni.Multi", "There is no multiplayer mode. Your rivals are waiting in Single Player!");
+    visit("TelaIni.Extra", "There is nothing here. The whole game is in Single Player!");
+    journey.tap("TelaIni.Opt");
+    visit("TelaIni.Gplay", "Difficulty");
+    visit("TelaIni.Control", "Vision sensitivity");
+    visit("TelaIni.Som", "General Volume");
+    visit("TelaIni.Gfx", "Resolution");
+
+    journey.taps({"TelaIni.Volta", "TelaIni.ConfSair"}, 0);
+    EXPECT_FALSE(journey.canTap("TelaIni.Single"));
+    journey.taps({"TelaIni.ConfCancel", "TelaIni.ConfSair"}, 0);
+    EXPECT_FALSE(journey.app().game().quit);
+    journey.tap("TelaIni.Sair");
+    EXPECT_TRUE(journey.app().game().quit);
+}
+
+TEST(Title, FiveSkiesTakeTurns) {
+    Journey journey({.framesPerSecond = 20});
+    journey.toTitle();
+    std::vector<Color> zeniths;
+    for (int turn = 0; turn < 6; ++turn) {
+        zeniths.push_back(journey.scene().system<Environment>().sky->zenith);
+        journey.wait(12.1f);
+    }
+    EXPECT_EQ(zeniths.front(), zeniths.back());
+    for (int sky = 1; sky < 5; ++sky) EXPECT_EQ(std::ranges::count(zeniths, zeniths[sky]), 1);
+}
+
+TEST(Settings, EveryChoiceIsKeptForTheNextStart) {
+    const TemporaryFolder store;
+    {
+        Journey first({.store = store.path()});
+        first.toTitle();
+        EXPECT_TRUE(musicPlays(first));
+        first.taps({"TelaIni.Espanhol", "TelaIni.Opt",      "TelaIni.Gplay",       "GamePlay.DifMais",
+                    "GamePlay.DifMais", "GamePlay.DifMais", "GamePlay.HudPipa",    "GamePlay.PedMenos",
+                    "TelaIni.Volta",    "TelaIni.Control",  "Controle.SensibMais", "Controle.FadeMenos",
+                    "Controle.EyeMais", "TelaIni.Volta",    "TelaIni.Som",         "Som.Mais",
+                    "Som.Menos",        "Som.Menos",        "Som.Menos",           "Som.MusicOnOff"},
+                   0);
+        EXPECT_FALSE(musicPlays(first));
+        EXPECT_EQ(first.get("pref.volG"), 0.7f);
+    }
+    Journey second({.store = store.path()});
+    second.toTitle();
+    EXPECT_TRUE(second.shows("Un jugador"));
+    EXPECT_EQ(second.app().game().masterVolume, 0.7f);
+    EXPECT_EQ(second.state().menu.dif, 6);
+    EXPECT_FALSE(musicPlays(second));
+    second.taps({"TelaIni.Opt", "TelaIni.Gplay"}, 0);
+    for (const char* value : {"Extremo", "Desactivado", "25 %"}) EXPECT_TRUE(second.shows(value)) << value;
+    second.taps({"TelaIni.Volta", "TelaIni.Control"}, 0);
+    for (const char* value : {"9", "Desvanecimiento desactivado", "Mostrar al tacto"})
+        EXPECT_TRUE(second.shows(value)) << value;
+    second.taps({"TelaIni.Volta", "TelaIni.Som", "Som.MusicOnOff"}, 0);
+    EXPECT_TRUE(musicPlays(second));
+}
+
+TEST(Settings, OddStoredValuesBecomeWorkingOnes) {
+    const struct {
+        const char* key;
+        Preferences::Value stored, repaired;
+    } cases[]{{"ling", 9, 0},
+              {"ling", "en", 0},
+              {"dif", 5, 6},
+              {"dif", -7, 2},
+              {"hud", 3, 1},
+              {"peds", 99, 2},
+              {"sensiV", 50.0f, 42.0f},
+              {"sensiV", 20.0f, 28.0f},
+              {"sensiV", 30.5f, 35.0f},
+              {"sensiV", NAN, 35.0f},
+              {"eye", -1, 0},
+              {"music", 2, 1},
+              {"volG", 1e30f, 1.0f},
+              {"volG", -1.0f, 0.0f},
+              {"volG", 0, 1.0f}};
+    for (const auto& [key, stored, repaired] : cases) {
+        Journey journey;
+        Preferences& prefs = journey.app().game().prefs;
+        for (const char* flag : {"defGp", "defCtr", "defSom"}) prefs.set(flag, 1);
+        prefs.set(key, stored);
+        journey.toTitle();
+        EXPECT_EQ(*prefs.find(key), repaired) << key;
+    }
+}
+
+} // namespace
