@@ -123,7 +123,7 @@ struct Flyer {
 };
 constexpr Flyer Clouds[]{
     {{0.09f, 0.5f}, 250}, {{0.3f, 0.9f}, 170}, {{0.68f, 0.58f}, 190}, {{0.9f, 0.78f}, 280}};
-constexpr Flyer Kites[]{{{0.08f, 0.72f}, 130}, {{0.93f, 0.52f}, 96}, {{0.76f, 0.9f}, 56}};
+constexpr Flyer Kites[]{{{0.08f, 0.72f}, 130}, {{0.93f, 0.52f}, 96}, {{0.66f, 0.92f}, 56}};
 
 } // namespace
 

@@ -28,7 +28,14 @@ void paintKey(Painter& p) {
     p.circle(Centre, 49.5f).fill(grey(0.3f));
     p.circle(Centre, 44).fill(grey(0.68f));
     p.rect({6, 6}, {88, 77}, 36)
-        .fillLinear({0, 6}, {0, 50}, {{0, grey(1)}, {0.25f, grey(1)}, {1, grey(0.94f)}});
+        .fillLinear({0, 6}, {0, 50}, {{0, grey(1)}, {0.25f, grey(1)}, {1, grey(0.97f)}});
+}
+
+void paintRibbon(Painter& p) {
+    constexpr Vec2 Outline[]{{5, 5}, {95, 5}, {76, 48}, {95, 95}, {5, 95}, {24, 48}};
+    p.polygon(Outline).fillOutlined(color::White, grey(0.3f), 4);
+    p.polygon(Outline).clip();
+    p.rect({0, 86}, {100, 14}).fill(grey(0.76f));
 }
 
 void paintRoundKey(Painter& p) {
@@ -78,7 +85,8 @@ TextureRef sprite(Library& library, const std::string& name, int side, void (*pa
 Sprites::Sprites(Library& library)
     : rounded(sprite(library, "rounded", 128, paintDisc)), frame(sprite(library, "frame", 128, paintFrame)),
       panel(sprite(library, "panel", 128, paintPanel)), key(sprite(library, "key", 128, paintKey)),
-      disc(sprite(library, "disc", 256, paintDisc)), ring(sprite(library, "ring", 256, paintRing)),
+      ribbon(sprite(library, "ribbon", 128, paintRibbon)), disc(sprite(library, "disc", 256, paintDisc)),
+      ring(sprite(library, "ring", 256, paintRing)),
       roundKey(sprite(library, "round key", 256, paintRoundKey)),
       glow(sprite(library, "glow", 64, paintGlow)),
       stickBase(sprite(library, "stick base", 256, paintStickBase)),

@@ -15,6 +15,8 @@ struct Sprites {
     TextureRef panel;
     /// A button's face, with a gloss and a lip.
     TextureRef key;
+    /// A band with forked ends; its corner is half its height.
+    TextureRef ribbon;
 
     // Round ones.
     TextureRef disc, ring, roundKey, glow;

@@ -17,9 +17,9 @@ constexpr Color Veil = rgb(0x0A1535, 0.55f);
 
 // The faces of buttons.
 /// The main action, and whatever is chosen.
-constexpr Color Accent = rgb(0xFFB627);
+constexpr Color Accent = rgb(0xFFBB29);
 /// An ordinary button on a panel.
-constexpr Color Plain = rgb(0x3C8CE7);
+constexpr Color Plain = rgb(0x3693F5);
 /// A button over the 3D view.
 constexpr Color Glass = rgb(0x24549E, 0.66f);
 constexpr Color Good = rgb(0x4CCB5F);

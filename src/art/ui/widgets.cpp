@@ -60,8 +60,10 @@ ui::Element& Widgets::panel(ui::Element& parent, const ui::Layout& layout, Color
 }
 
 ui::Text& Widgets::ribbon(ui::Element& panel, float width) const {
-    ui::Element& band = key(panel, at(Top, {0, 0}, {width, 72}), theme::Accent).element();
-    return label(band, {.position{0, Lift}, .size{-44, -16}, .stretch{1, 1}}, {},
+    constexpr float Height = 72;
+    ui::Image& band = picture(panel, at(Top, {}, {width + 30, Height}), sprites.ribbon, theme::Accent);
+    band.corner = Height / 2;
+    return label(band.element(), {.position{0, Lift}, .size{-74, -16}, .stretch{1, 1}}, {},
                  theme::sized(theme::Title, 40));
 }
 
@@ -150,7 +152,8 @@ ScrollView Widgets::scrollView(ui::Element& parent, const ui::Layout& layout, st
                                                    .pivot = upright ? Left : Top,
                                                    .stretch = along});
     patch(bar, {.size = across * 10.0f, .stretch = along});
-    ui::Image& thumb = patch(bar, {.size = across * TrackWidth, .stretch = along * 0.25f}, theme::Accent);
+    const float seen = std::clamp(glm::dot(element.fullSize(), along) / length, 0.15f, 0.7f);
+    ui::Image& thumb = patch(bar, {.size = across * TrackWidth, .stretch = along * seen}, theme::Accent);
     auto& scrollbar = bar.add<ui::Slider>(std::move(name), thumb.element(), 0.0f, 1.0f);
     auto& list = window.add<ui::ScrollList>(content, axis);
     list.setScrollbar(scrollbar);

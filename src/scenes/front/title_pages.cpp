@@ -67,7 +67,7 @@ TitlePages buildTitlePages(const Workshop& workshop, ui::Element& screen) {
     widgets
         .picture(picture.parent()->child("Frame", at({0, 82}, {732, 236})), ui::Fill, widgets.sprites.frame)
         .corner = 30;
-    say(workshop, widgets.label(single.panel, at({0, -76}, {720, 64}), {}, theme::sized(theme::Body, 26)),
+    say(workshop, widgets.label(single.panel, at({0, -76}, {580, 64}), {}, theme::sized(theme::Body, 26)),
         FreeModeBlurb);
 
     const MenuPage multi = addNoticePage(widgets, screen, Icon::Offline);
