@@ -144,9 +144,26 @@ Bitmap paintRibbon() {
     return painter.finish();
 }
 
+Bitmap paintTail() {
+    constexpr int Bows = 18;
+    const auto along = [](float bow) { return Vec2(bow, 2.25f + 0.9f * std::sin(bow * 0.6f)); };
+    Painter painter({512, 128}, {Bows, 4.5f});
+    for (int step = 0; step <= 4 * Bows; ++step) painter.lineTo(along(float(step) / 4));
+    painter.stroke(color::White, 0.1f);
+    for (int bow = 0; bow < Bows; ++bow) {
+        const Vec2 knot = along(float(bow) + 0.3f);
+        for (const float side : {-1.0f, 1.0f})
+            painter.polygon({knot, knot + Vec2(0.1f, side), knot + Vec2(0.65f, 0.9f * side)})
+                .fill(color::White);
+    }
+    return painter.finish();
+}
+
 } // namespace
 
-Tackle::Tackle(Library& library) : ribbon(library.texture("Fita", paintRibbon, Wrap::Repeat)) {
+Tackle::Tackle(Library& library)
+    : ribbon(library.texture("Fita", paintRibbon, Wrap::Repeat)),
+      tailPicture(library.texture("Rabiola", paintTail)) {
     for (int look = 0; look < TackleLooks; ++look) {
         const ReelFace& face = ReelFaces.at(look);
         lineIcons[look] =

@@ -30,6 +30,8 @@ struct Tackle {
     std::array<MeshRef, TackleLooks> reels;
     /// White strips of paper knotted on a string. It repeats along u.
     TextureRef ribbon;
+    /// A whole white tail, streaming to the right.
+    TextureRef tailPicture;
 };
 
 /// A new material for a tail: draw it about 0.2 m wide on a kite of scale 1.

@@ -87,7 +87,8 @@ void Invent::Abrindo() {
 void Invent::onTriggerEnter(const Collider& other) {
     if (other.tagged(PipExtra::Tag)) collect(links_.extraDesign);
     if (other.tagged(RandBonus::Tag)) links_.som.aud.play(links_.som.bonus);
-    if (other.named("MyFullDock") && !invent_.open && state.movPlayer.movAct == PlayerMode::Kite) {
+    const bool flying = state.movPlayer.movAct == PlayerMode::Kite && state.pipa.relo == KiteState::OnLine;
+    if (other.named("MyFullDock") && flying && !invent_.open) {
         putKiteAway();
         Adiciona(links_.kite.myMat->texture);
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/city/city.h"
+
+namespace scenes {
+
+/// Of a coin, over the spot that it is given.
+Spawner coinSpawner(const Workshop& workshop);
+/// Of a kite that goes straight to the player.
+Spawner extraKiteSpawner(const City& city);
+/// Of the sound of a blow.
+Spawner hitSoundSpawner(const Workshop& workshop);
+/// Of the notice that an area is closed. It shows on the screen, whatever the pose.
+Spawner lockedNoticeSpawner(const City& city);
+
+/// Lays a trail of coins toward the stall of each area.
+void scatterCoins(const Workshop& workshop);
+
+} // namespace scenes
