@@ -3,6 +3,7 @@
 #include "game/flow/menu_money.h"
 #include "game/player/mov_player.h"
 #include "scenes/city/adverts/adverts.h"
+#include "scenes/city/goods/goods.h"
 #include "scenes/city/kite/player_kite.h"
 #include "scenes/city/pause/pause.h"
 
@@ -15,6 +16,7 @@ struct Features {
     game::MenuMoney& money;
     game::MovPlayer& movPlayer;
     const PlayerKite& kite;
+    const Goods& goods;
 };
 
 /// Binds the controls that call on several features, where the order of the calls matters.

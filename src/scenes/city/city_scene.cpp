@@ -3,6 +3,7 @@
 #include "engine/nav/nav_agent.h"
 #include "scenes/city/bindings.h"
 #include "scenes/city/console/console.h"
+#include "scenes/city/goods/pick_ups.h"
 #include "scenes/city/layout.h"
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
@@ -27,8 +28,6 @@ void buildCityScene(const Workshop& workshop) {
     // Stands in for the features that are not here yet.
     Object& missing = city.scene.create("Missing");
     missing.hide();
-    auto& nothing = missing.add<Component>();
-    nothing.disable();
     auto& unswitched = missing.add<Component>();
 
     buildOpening(city);
@@ -39,6 +38,7 @@ void buildCityScene(const Workshop& workshop) {
 
     const PlayerKite kite = buildPlayerKite(city);
     const std::vector<Rival> rivals = buildRivals(city, kite);
+    const Goods goods = buildGoods(city, pause.menu, kite, rivals);
 
     game::MenuMoney& money = buildRewards(city, {.money = pause.money,
                                                  .experience = pause.experience,
@@ -51,16 +51,20 @@ void buildCityScene(const Workshop& workshop) {
                                                                       .kiteBody = kite.body,
                                                                       .tail = kite.tail,
                                                                       .contactSensor = kite.contactSensor,
-                                                                      .shop = unswitched},
+                                                                      .shop = goods.shop.rules},
                                                             .kite = kite.assembly,
-                                                            .wantsWheelCamera = nothing,
+                                                            .wantsWheelCamera = goods.outfit.wantsCamera,
                                                             .dialogue = missing,
                                                             .speaker = missing});
 
-    buildConsole(city, pause, {.bicycle = missing, .bonus = city.effects.coins});
+    buildConsole(city, pause, {.bicycle = missing, .bonus = coinSpawner(city)});
 
-    bindSharedControls(
-        city, {.pause = pause, .adverts = adverts, .money = money, .movPlayer = movPlayer, .kite = kite});
+    bindSharedControls(city, {.pause = pause,
+                              .adverts = adverts,
+                              .money = money,
+                              .movPlayer = movPlayer,
+                              .kite = kite,
+                              .goods = goods});
 }
 
 } // namespace scenes

@@ -238,6 +238,8 @@ PlayerKite buildPlayerKite(const City& city) {
             .strengthText = hud.line.hpHub,
             .shieldText = hud.shieldText,
             .viewButton = hud.view,
+            .controls{hud.buttons.give, hud.buttons.reelIn, hud.buttons.pull,
+                      *hud.buttons.spin.image.element().parent(), hud.buttons.walk},
             .duelFocus = duelFocus,
             .sky{std::move(axes), line.shape.col, meeting, knot, sink}};
 }

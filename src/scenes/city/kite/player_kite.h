@@ -40,6 +40,11 @@ struct Sky {
 
 /// The player's rig, with its camera and its controls.
 struct PlayerKite {
+    /// The buttons that the tutorial points at.
+    struct Controls {
+        ui::Element &give, &reelIn, &pull, &spin, &walk;
+    };
+
     game::Eixo& reel;
     game::Linha& line;
     game::Pipa& body;
@@ -68,6 +73,7 @@ struct PlayerKite {
     ui::Text& shieldText;
     /// Goes to the next camera view; `MovPlayer.mudaCam` is still to be bound to it.
     ui::Button& viewButton;
+    Controls controls;
     /// What the kite camera films under a control lock in a duel.
     Object& duelFocus;
     Sky sky;
