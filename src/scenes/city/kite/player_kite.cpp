@@ -100,8 +100,7 @@ Eixo::Tangle tangleOf(const City& city, const KiteHud::Tug& tug, const std::vect
             .marker = tug.marker,
             .hint = tug.hint,
             .hintArrow = tug.hintArrow,
-            .separation =
-                together(city.effects.paperBurst, soundAt(city.scene, city.kit<art::Sounds>().paperTear, 0))};
+            .separation = city.effects.paperBurst};
 }
 
 Eixo& addReel(const City& city, const Tackle& tackle, const KiteHud& hud, const Eixo::Tangle& tangle) {
@@ -143,15 +142,13 @@ ColPoint& addTip(const City& city, const Axis& axis, Object& knot) {
     Object& tip = axis.point.child("LineTip", {0, 0, -TipLength});
     auto& sensor =
         tip.add<ChainCollider>(std::vector<const Object*>{&tip, &axis.point}, TipRadius, filter::LineTip);
-    const Spawner sparks =
-        together(city.effects.sparks, soundAt(city.scene, city.kit<art::Sounds>().sparks, 0));
-    return tip.add<ColPoint>(city.game,
-                             ColPoint::Links{.sensor = sensor, .pivoEmbol = knot, .sparks = sparks});
+    return tip.add<ColPoint>(
+        city.game, ColPoint::Links{.sensor = sensor, .pivoEmbol = knot, .sparks = city.effects.sparks});
 }
 
 Pipa& addBody(const City& city, const Tackle& tackle, const Object& sink) {
-    const Spawner crash =
-        together(city.effects.dust, soundAt(city.scene, city.kit<art::Sounds>().kiteCrash, 0));
+    auto& thud = tackle.group.add<AudioSource>(city.kit<art::Sounds>().kiteCrash);
+    const Spawner crash = together(city.effects.dust, [&thud](const Pose&) { thud.play(); });
     return tackle.assembly.object.add<Pipa>(
         city.game, tackle.assembly.parts(tackle.axis, sink),
         Pipa::Links{.pipCol = tackle.box, .inp = city.player.input, .groundHit = crash});

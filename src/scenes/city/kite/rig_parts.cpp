@@ -1,7 +1,6 @@
 #include "scenes/city/kite/rig_parts.h"
 
 #include "art/kites/kite_animator.h"
-#include "art/sound/sounds.h"
 #include "engine/scene/follower.h"
 #include "scenes/city/layout.h"
 
@@ -62,9 +61,7 @@ void addCutLine(const City& city, const Line& line, const LineKind& kind, const 
                              .mat = line.material,
                              .corFade = kind.faded,
                              .corEnd = kind.afterCut,
-                             .parting =
-                                 together(city.effects.cutSparks,
-                                          soundAt(city.scene, city.kit<art::Sounds>().lineSnap, 160))});
+                             .parting = city.effects.cutSparks});
 }
 
 } // namespace
@@ -151,15 +148,6 @@ game::LinkChain::Links addTail(Object& parent, Object& root, int links, const Ob
             .linR = addRibbon(parent, {chain.begin(), chain.end()}, style),
             .kite = sails,
             .spacing = TailSpacing};
-}
-
-Spawner soundAt(Scene& scene, ClipRef clip, float maxDistance) {
-    auto& source = scene.create("Sound").add<AudioSource>(std::move(clip));
-    source.maxDistance = maxDistance;
-    return [&source](const Pose& pose) {
-        source.object().setPosition(pose.position);
-        source.play();
-    };
 }
 
 Spawner together(Spawner one, Spawner other) {

@@ -77,8 +77,7 @@ Line addLine(const City& city, Object& parent, const LineKind& kind, const Axis&
 game::LinkChain::Links addTail(Object& parent, Object& root, int links, const Object& sails,
                                MaterialRef ribbon);
 
-/// Plays a clip from wherever it is set off.
-Spawner soundAt(Scene& scene, ClipRef clip, float maxDistance);
+/// Sets off both.
 Spawner together(Spawner one, Spawner other);
 
 } // namespace scenes

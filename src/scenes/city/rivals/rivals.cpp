@@ -149,7 +149,7 @@ KiteCopy addCatch(const City& city, const Sky& sky, Rig rig, const Flown& flown)
                         .cai = sky.sink,
                         .design = flown.assembly.sails.design,
                         .copyDesign = sails.design,
-                        .tear = together(city.effects.paperBurst, soundAt(city.scene, sounds.paperTear, 0)),
+                        .tear = city.effects.paperBurst,
                         .landing = together(city.effects.dust, city.effects.paperBurst),
                         .aud = sensor.add<AudioSource>(sounds.kiteCaught)});
     return {copy, sails.design};
