@@ -31,6 +31,8 @@ AnimClipRef poise();
 AnimClipRef inAir();
 /// Thrown on the back, and up again, in the 3.2 seconds that a knock-down lasts.
 AnimClipRef knockedDown();
+/// From lying on the back.
+AnimClipRef getUp();
 
 // Flying a kite, with the reel in the left hand and the line in the right.
 

@@ -52,6 +52,24 @@ Stance sprawled(float headYaw) {
             .rightLeg = {{0.15f, joint::Ankle.y, 0.33f}, {-10, 10, 0}, {0.3f, 1, 0.2f}}};
 }
 
+constexpr Stance SittingUp{.hips = {0, 0.14f, -0.25f},
+                           .pelvis = {-38, 0, 0},
+                           .chest = {36, 0, 0},
+                           .head = {18, 0, 0},
+                           .leftArm = {{-0.3f, 0.08f, -0.42f}, {0.3f, 0, -1}, {0, -30, 60}, 0},
+                           .rightArm = {{0.14f, 0.68f, -0.22f}, {1, -0.4f, 0.6f}, {0, 0, -20}, 0.2f},
+                           .leftLeg = {{-0.14f, joint::Ankle.y, 0.2f}, {0, 10, 0}, {0.4f, 1, 0.2f}},
+                           .rightLeg = {{0.14f, joint::Ankle.y, 0.12f}, {0, 10, 0}, {0.3f, 1, 0.2f}}};
+
+constexpr Stance Crouching{.hips = {0, 0.44f, -0.2f},
+                           .pelvis = {32, 0, 0},
+                           .chest = {22, 0, 0},
+                           .head = {20, 0, 0},
+                           .leftArm = {{-0.3f, 0.25f, 0.15f}},
+                           .rightArm = {{0.2f, 0.54f, 0.2f}, {1, 0, -0.5f}, {0, -80, 20}},
+                           .leftLeg = {{-0.13f, joint::Ankle.y, 0}, {0, 10, 0}, {0.3f, 0.6f, 1}},
+                           .rightLeg = {{0.13f, joint::Ankle.y, 0}, {0, 10, 0}, {0.3f, 0.6f, 1}}};
+
 } // namespace
 
 AnimClipRef idle() {
@@ -213,31 +231,24 @@ AnimClipRef knockedDown() {
     landing.head.x = -50;
     landing.leftLeg.at = {-0.18f, 0.5f, 0.42f};
     landing.rightLeg = {{0.15f, 0.65f, 0.3f}, {-90, 8, 0}, {0.2f, 1, -0.3f}};
-    const Stance sittingUp{.hips = {0, 0.14f, -0.25f},
-                           .pelvis = {-38, 0, 0},
-                           .chest = {36, 0, 0},
-                           .head = {18, 0, 0},
-                           .leftArm = {{-0.3f, 0.08f, -0.42f}, {0.3f, 0, -1}, {0, -30, 60}, 0},
-                           .rightArm = {{0.14f, 0.68f, -0.22f}, {1, -0.4f, 0.6f}, {0, 0, -20}, 0.2f},
-                           .leftLeg = {{-0.14f, joint::Ankle.y, 0.2f}, {0, 10, 0}, {0.4f, 1, 0.2f}},
-                           .rightLeg = {{0.14f, joint::Ankle.y, 0.12f}, {0, 10, 0}, {0.3f, 1, 0.2f}}};
-    const Stance crouching{.hips = {0, 0.44f, -0.2f},
-                           .pelvis = {32, 0, 0},
-                           .chest = {22, 0, 0},
-                           .head = {20, 0, 0},
-                           .leftArm = {{-0.3f, 0.25f, 0.15f}},
-                           .rightArm = {{0.2f, 0.54f, 0.2f}, {1, 0, -0.5f}, {0, -80, 20}},
-                           .leftLeg = {{-0.13f, joint::Ankle.y, 0}, {0, 10, 0}, {0.3f, 0.6f, 1}},
-                           .rightLeg = {{0.13f, joint::Ankle.y, 0}, {0, 10, 0}, {0.3f, 0.6f, 1}}};
     return once(3.2f, through({{0, {}},
                                {0.2f, thrown},
                                {0.48f, landing},
                                {0.8f, sprawled(-10)},
                                {1.5f, sprawled(25)},
-                               {2.05f, sittingUp},
-                               {2.25f, sittingUp},
-                               {2.7f, crouching},
+                               {2.05f, SittingUp},
+                               {2.25f, SittingUp},
+                               {2.7f, Crouching},
                                {3.2f, {}}}));
+}
+
+AnimClipRef getUp() {
+    return once(1.9f, through({{0, sprawled(0)},
+                               {0.3f, sprawled(0)},
+                               {0.75f, SittingUp},
+                               {0.9f, SittingUp},
+                               {1.35f, Crouching},
+                               {1.9f, {}}}));
 }
 
 } // namespace art::moves

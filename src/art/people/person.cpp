@@ -98,6 +98,7 @@ Person addPerson(Object& parent, Library& library, const Looks& looks, Role role
     cloth.disable();
 
     const Sockets sockets = addSockets(armature, size);
+    armature.resizeWith(sockets.head, bone::Head);
     armature.apply();
     return {body, renderer, animator, face, cloth, armature, sockets};
 }

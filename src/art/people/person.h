@@ -37,7 +37,7 @@ enum class Role {
 
 /// Objects that follow the bones. Each has world scale 1.
 struct Sockets {
-    /// Between the ears, facing +z.
+    /// Between the ears, facing +z. Scaling it scales the head.
     Object& head;
     Object& leftHand;
     Object& rightHand;

@@ -5,21 +5,29 @@
 namespace engine {
 namespace {
 
-constexpr unsigned FramesBetweenUnseenPoses = 16;
+/// Within this many metres even somebody out of view may throw a shadow into it.
+constexpr float NearDistance = 10;
+constexpr float FarDistance = 45;
+
+unsigned framesBetweenPoses(const Renderer& renderer) {
+    if (renderer.distance() < NearDistance) return 1;
+    if (!renderer.visible()) return 16;
+    return renderer.distance() < FarDistance ? 1 : 3;
+}
 
 } // namespace
 
 Armature::Armature(Object& object, const Skeleton& skeleton, MeshRenderer& renderer)
     : Component(object), skeleton_(skeleton), renderer_(renderer), shifts_(skeleton.size()),
-      placed_(skeleton.size()), skin_(skeleton.size()), turn_(scene().objects().size()) {
+      placed_(skeleton.size()), sizes_(skeleton.size()), skin_(skeleton.size()),
+      turn_(scene().objects().size()) {
     for (int bone = 0; bone < skeleton.size(); ++bone) local_.push_back(skeleton.rest(bone));
     renderer.skin = &skin_;
     apply();
 }
 
 bool Armature::wantsPose() const {
-    return alwaysPosed || renderer_.visible() ||
-           (scene().clock.frame() + turn_) % FramesBetweenUnseenPoses == 0;
+    return alwaysPosed || (scene().clock.frame() + turn_) % framesBetweenPoses(renderer_) == 0;
 }
 
 std::span<Pose> Armature::edit() {
@@ -38,17 +46,26 @@ void Armature::attach(Object& socket, int bone, const Pose& asModelled) {
     changed_ = true;
 }
 
+void Armature::resizeWith(const Object& handle, int bone) {
+    handle_ = {&handle, bone, handle.localScale().x};
+}
+
 void Armature::apply() {
     if (!std::exchange(changed_, false)) return;
-    for (int bone = 0; bone < skeleton_.size(); ++bone) {
-        const auto& [parent, modelled] = skeleton_.joints[bone];
-        Pose& pose = placed_[bone] =
-            parent == Skeleton::NoParent ? local_[bone] : placed_[parent] * local_[bone];
-        pose.position += shifts_[bone];
-        skin_[bone] = glm::mat4_cast(pose.rotation);
-        skin_[bone][3] = Vec4(pose * -modelled, 1);
-    }
+    for (int bone = 0; bone < skeleton_.size(); ++bone) place(bone);
     for (const Socket& socket : sockets_) socket.object->setLocalPose(placed_[socket.bone] * socket.offset);
+}
+
+void Armature::place(int bone) {
+    const auto& [parent, modelled] = skeleton_.joints[bone];
+    Pose& pose = placed_[bone] = local_[bone];
+    float& size = sizes_[bone] = parent == Skeleton::NoParent ? 1 : sizes_[parent];
+    if (parent != Skeleton::NoParent) pose = placed_[parent] * Pose{pose.position * size, pose.rotation};
+    pose.position += shifts_[bone];
+    if (handle_ && handle_->bone == bone) size *= handle_->object->localScale().x / handle_->usualScale;
+
+    skin_[bone] = glm::mat3_cast(pose.rotation) * size;
+    skin_[bone][3] = Vec4(pose * (-modelled * size), 1);
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/anim/skeleton.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <optional>
+
 namespace engine {
 
 /// The posed skeleton of a skinned mesh, on the renderer's object. Animators write its bones in the
@@ -25,6 +27,8 @@ public:
 
     /// Keeps a child of the object on a bone. `asModelled` is its pose in the mesh as modelled.
     void attach(Object& socket, int bone, const Pose& asModelled);
+    /// From now on, scaling `handle` scales a bone and all that hangs from it.
+    void resizeWith(const Object& handle, int bone);
     /// Brings the skin and the sockets up to date now.
     void apply();
 
@@ -39,14 +43,23 @@ private:
         int bone;
         Pose offset;
     };
+    struct Handle {
+        const Object* object;
+        int bone;
+        float usualScale;
+    };
+
+    void place(int bone);
 
     const Skeleton& skeleton_;
     const MeshRenderer& renderer_;
     std::vector<Pose> local_;
     std::vector<Vec3> shifts_;
     std::vector<Pose> placed_;
+    std::vector<float> sizes_;
     SkinMatrices skin_;
     std::vector<Socket> sockets_;
+    std::optional<Handle> handle_;
     /// Spreads the posing of a crowd over the frames.
     std::size_t turn_;
     bool changed_ = true;
