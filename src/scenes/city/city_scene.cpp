@@ -5,10 +5,12 @@
 #include "scenes/city/console/console.h"
 #include "scenes/city/goods/pick_ups.h"
 #include "scenes/city/layout.h"
+#include "scenes/city/player/knock_down.h"
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
 #include "scenes/city/rivals/rivals.h"
+#include "scenes/city/wardrobe/wardrobe.h"
 #include "scenes/city/world/world.h"
 
 namespace scenes {
@@ -39,6 +41,10 @@ void buildCityScene(const Workshop& workshop) {
     const PlayerKite kite = buildPlayerKite(city);
     const std::vector<Rival> rivals = buildRivals(city, kite);
     const Goods goods = buildGoods(city, pause.menu, kite, rivals);
+
+    buildKnockDown(city);
+    const Wardrobe wardrobe = buildWardrobe(city, missing);
+    goods.save.switchesOff(wardrobe.editor);
 
     game::MenuMoney& money = buildRewards(city, {.money = pause.money,
                                                  .experience = pause.experience,
