@@ -3,6 +3,8 @@
 #include "drive/monkey.h"
 #include "drive/playthrough.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// Whether the game came through.
