@@ -1,0 +1,123 @@
+#include "game/vehicles/respveic.h"
+
+namespace game {
+namespace {
+
+constexpr int Away = 0;
+/// For areas 1 to 3, the spot of each parked car.
+constexpr int SpotsOfArea[][Respveic::ParkedCount]{
+    {1, 2, 3, Away, Away, Away},
+    {4, Away, Away, 7, 5, 6},
+    {8, 9, 10, 11, Away, Away},
+};
+constexpr int AreasWithCars = std::size(SpotsOfArea);
+constexpr Vec3 OutOfReach{256, 10, 256};
+
+/// The digit that ends a name such as "A03", if the rest is `stem`; else 0.
+int numberIn(std::string_view name, std::string_view stem) {
+    return name.size() == stem.size() + 1 && name.starts_with(stem) ? name.back() - '0' : 0;
+}
+
+} // namespace
+
+Respveic::Respveic(Object& object, Game& game, const Links& links)
+    : Behaviour(object, game, "Respveic"), links_(links) {}
+
+void Respveic::start() {
+    RespA(1);
+}
+
+void Respveic::onTriggerEnter(const Collider& other) {
+    const std::string& name = other.object().name;
+    const int area = numberIn(name, "A0");
+    if (area >= 1 && area <= AreasWithCars && area != state.save.playerArea) RespA(area);
+    if (area > AreasWithCars && area <= 7) Remove9Carros();
+
+    if (state.movPlayer.onFoot() && !swapping_) {
+        const int parked = numberIn(name, "EnterCar0");
+        if (parked >= 1 && parked <= ParkedCount) run(PosEnterCar(links_.parked[parked - 1]));
+        if (name == "CloneCarEnter") run(TrocaClone());
+    }
+    if (name == "RespTrig") respawn();
+}
+
+void Respveic::RespA(int area) {
+    if (area == 2) HideClone();
+    for (int k = 0; k < ParkedCount; ++k) {
+        const int spot = SpotsOfArea[area - 1][k];
+        Object& car = *links_.parked[k].object;
+        car.setShown(spot != Away && !taken(links_.crp[spot - 1]));
+        if (car.shown()) put(car, links_.crp[spot - 1]);
+    }
+}
+
+/// No car is parked on top of the player's, or of its copy.
+bool Respveic::taken(const Pose& spot) const {
+    constexpr float CarLength = 4;
+    return std::ranges::any_of(std::array{links_.car.object, links_.carClone.object}, [&](const Object* car) {
+        return car->shown() && glm::distance(car->position(), spot.position) < CarLength;
+    });
+}
+
+void Respveic::Remove9Carros() {
+    for (const Shell& parked : links_.parked) parked.object->hide();
+    HideClone();
+}
+
+void Respveic::HideClone() {
+    links_.carClone.object->hide();
+    links_.cloneSolid.disable();
+    links_.cloneEnter.hide();
+    if (!links_.carMono.enabled()) put(*links_.car.object, carHome());
+}
+
+void Respveic::respawn() {
+    put(links_.bike, links_.mybkResp.at(state.save.playerArea));
+    put(*links_.car.object, carHome());
+    links_.vidro.material = links_.texVidro;
+    run(PosResp());
+}
+
+Sequence Respveic::PosEnterCar(const Shell& parked) {
+    const Shell &car = links_.car, &clone = links_.carClone;
+    swapping_ = true;
+    clone.look->texture = car.look->texture;
+    put(*clone.object, car.object->pose());
+    co_await wait(0.2f);
+    car.look->texture = parked.look->texture;
+    put(*car.object, parked.object->pose());
+    parked.object->hide();
+    clone.object->show();
+    co_await wait(0.4f);
+    links_.cloneSolid.enable();
+    links_.cloneEnter.show();
+    swapping_ = false;
+}
+
+Sequence Respveic::TrocaClone() {
+    const Shell &car = links_.car, &clone = links_.carClone;
+    swapping_ = true;
+    const TextureRef saved = car.look->texture;
+    const Pose carPose = car.object->pose(), clonePose = clone.object->pose();
+    links_.cloneSolid.enable();
+    links_.cloneEnter.show();
+    links_.carEnter.hide();
+    co_await wait(0.2f);
+    car.look->texture = clone.look->texture;
+    put(*clone.object, carPose);
+    put(*car.object, clonePose);
+    co_await wait(0.1f);
+    clone.look->texture = saved;
+    links_.carEnter.show();
+    swapping_ = false;
+}
+
+Sequence Respveic::PosResp() {
+    links_.carClone.object->hide();
+    co_await wait(0.4f);
+    links_.respTrig.setPosition(OutOfReach);
+    const int area = state.save.playerArea;
+    if (area >= 1 && area <= AreasWithCars) RespA(area);
+}
+
+} // namespace game

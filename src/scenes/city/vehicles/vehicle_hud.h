@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/vehicles/vehicle.h"
+#include "scenes/city/city.h"
+
+namespace scenes {
+
+/// Steering is under the left thumb; going, stopping and the vehicle's own trick are under the right.
+struct VehicleHud {
+    HudButton accelerate, back, right, left;
+    HudButton mountBicycle, wheelie, dismount;
+    HudButton enterCar, nitro, leaveCar;
+    HudButton camera;
+    /// Holds the button for leaving the car.
+    ui::Element& carOnGround;
+    ui::Element& nitroReady;
+    ui::Text& nitroStock;
+    ui::Element& fuelGauge;
+    ui::Image& fuel;
+    ui::Element& fuelSpark;
+    ui::Text& speed;
+
+    game::DriveButtons shared() const;
+};
+
+VehicleHud buildVehicleHud(const City& city);
+
+/// Shows `target` exactly while the player is in that mode.
+void showInMode(const City& city, Object& target, game::PlayerMode mode, bool shownThen = true);
+
+} // namespace scenes
