@@ -61,6 +61,7 @@ Sequence InventKnockDown::PosHit() {
     co_await wait(1.4f);
     links_.teleP.setPose(links_.areaResp.at(state.save.playerArea));
     links_.teleP.snap();
+    links_.respTrig.setPosition(links_.teleP.position());
     state.menu.movOff = ControlLock::Free;
     player.movAct = PlayerMode::OnFoot;
     running_ = false;

@@ -17,6 +17,8 @@ public:
         Vec3 atropAlone;
         /// The respawn point of each area, and first the one for no area yet.
         std::array<Pose, AreaCount + 1> areaResp;
+        /// Is put on the respawned player, and so brings the vehicles back.
+        Object& respTrig;
         /// Plays the hit. The body is dragged for as long as it sounds.
         AudioSource& aud;
     };

@@ -46,6 +46,11 @@ void bindShop(const Features& f) {
         .onTap(OP_N(f.pause.menu, Bip, 2));
 }
 
+void bindMounting(const Features& f) {
+    f.goods.prompts.bicycle.onTap(f.vehicles.bicycle.mount).onTap(OP(f.goods.zones, BkBotaoOff));
+    f.goods.prompts.car.onTap(f.vehicles.car.mount).onTap(OP(f.goods.zones, BkBotaoOff));
+}
+
 } // namespace
 
 void bindSharedControls(const City& city, const Features& features) {
@@ -54,6 +59,7 @@ void bindSharedControls(const City& city, const Features& features) {
     bindKiteButton(city, features);
     bindWheel(features);
     bindShop(features);
+    bindMounting(features);
     features.kite.viewButton.onTap(OP(features.movPlayer, mudaCam)).onTap(OP_N(features.pause.menu, Bip, 3));
 }
 

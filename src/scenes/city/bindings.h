@@ -6,6 +6,7 @@
 #include "scenes/city/goods/goods.h"
 #include "scenes/city/kite/player_kite.h"
 #include "scenes/city/pause/pause.h"
+#include "scenes/city/vehicles/vehicles.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ struct Features {
     game::MovPlayer& movPlayer;
     const PlayerKite& kite;
     const Goods& goods;
+    const Vehicles& vehicles;
 };
 
 /// Binds the controls that call on several features, where the order of the calls matters.

@@ -42,7 +42,10 @@ void buildCityScene(const Workshop& workshop) {
     const std::vector<Rival> rivals = buildRivals(city, kite);
     const Goods goods = buildGoods(city, pause.menu, kite, rivals);
 
-    buildKnockDown(city);
+    const Vehicles vehicles = buildVehicles(city);
+    goods.save.switchesOff(vehicles.car.rules);
+
+    buildKnockDown(city, vehicles.respawnTrigger);
     const Wardrobe wardrobe = buildWardrobe(city, missing);
     goods.save.switchesOff(wardrobe.editor);
 
@@ -63,14 +66,15 @@ void buildCityScene(const Workshop& workshop) {
                                                             .dialogue = missing,
                                                             .speaker = missing});
 
-    buildConsole(city, pause, {.bicycle = missing, .bonus = coinSpawner(city)});
+    buildConsole(city, pause, {.bicycle = vehicles.bicycle.body, .bonus = coinSpawner(city)});
 
     bindSharedControls(city, {.pause = pause,
                               .adverts = adverts,
                               .money = money,
                               .movPlayer = movPlayer,
                               .kite = kite,
-                              .goods = goods});
+                              .goods = goods,
+                              .vehicles = vehicles});
 }
 
 } // namespace scenes

@@ -17,7 +17,7 @@ std::array<Pose, game::AreaCount + 1> respawnPoints() {
 
 } // namespace
 
-void buildKnockDown(const City& city) {
+void buildKnockDown(const City& city, Object& respawnTrigger) {
     const Player& player = city.player;
     // A car throws the body ahead and toward the kerb, out of its own way.
     player.sensor.add<game::InventKnockDown>(
@@ -27,6 +27,7 @@ void buildKnockDown(const City& city) {
             .atropByCar{4, 0, 11},
             .atropAlone{0, 0, 2},
             .areaResp = respawnPoints(),
+            .respTrig = respawnTrigger,
             .aud = player.root.child("HitSound").add<AudioSource>(city.kit<art::Sounds>().bodyHit)});
 
     auto& doll = player.person.body.add<RagDoll>(player.person.armature, player.root, city.kit<art::Limbs>(),

@@ -5,6 +5,6 @@
 namespace scenes {
 
 /// The player's rag-doll, and the knock-down that uses it.
-void buildKnockDown(const City& city);
+void buildKnockDown(const City& city, Object& respawnTrigger);
 
 } // namespace scenes

@@ -43,7 +43,6 @@ void bind(const VehicleHud& hud, game::Bike& bike) {
     hud.right.button.onHold(OP(bike, RightOn), OP(bike, RightOff));
     hud.left.button.onHold(OP(bike, LeftOn), OP(bike, LeftOff));
     hud.wheelie.button.onHold(OP(bike, GrauOn), OP(bike, GrauOff));
-    hud.mountBicycle.button.onTap(OP(bike, BikeEntra));
     hud.dismount.button.onTap(OP(bike, BikeSai));
 }
 
@@ -76,7 +75,7 @@ PlayerBicycle buildBicycle(const City& city, const VehicleHud& hud) {
             .aud = freewheel,
             .fx{.hit = city.effects.hit, .crash = city.effects.crash, .debris = city.effects.debris}});
     bind(hud, bike);
-    return {{under.root, bike, hud.mountBicycle}, {under.heading, addFollowPoint(under.heading)}};
+    return {{under.root, bike, OP(bike, BikeEntra)}, {under.heading, addFollowPoint(under.heading)}};
 }
 
 } // namespace scenes

@@ -53,7 +53,6 @@ void bind(const VehicleHud& hud, game::Car& car) {
     hud.right.button.onHold(OP(car, RightOn), OP(car, RightOff));
     hud.left.button.onHold(OP(car, LeftOn), OP(car, LeftOff));
     hud.nitro.button.onDown(OP(car, NitroOn));
-    hud.enterCar.button.onTap(OP(car, CarEntra));
     hud.leaveCar.button.onTap(OP(car, CarSai));
 }
 
@@ -94,7 +93,7 @@ PlayerCar buildCar(const City& city, const VehicleHud& hud) {
 
     Object& followPoint =
         under.heading.child("FollowBase", {0, -0.1f, -0.9f}).child("FollowPoint", {0, 2.2f, -5});
-    return {{root, rules, hud.enterCar},
+    return {{root, rules, OP(rules, CarEntra)},
             {under.heading, followPoint},
             model.renderer.material,
             glass,

@@ -14,16 +14,18 @@ constexpr ui::Layout TrickPlace = art::at(anchor::BottomRight, {-112, 318}, Vec2
 constexpr ui::Layout LeavePlace = art::at(anchor::TopRight, {-62, -166}, Vec2(96));
 constexpr Color NitroBlue = rgb(0x29B6F6);
 
-class ShownWhile : public Component {
+class ShownInMode : public Component {
 public:
-    ShownWhile(Object& object, Object& target, std::function<bool()> condition)
-        : Component(object), target_(target), condition_(std::move(condition)) {}
+    ShownInMode(Object& object, Object& target, const PlayerMode& current, PlayerMode mode, bool shownThen)
+        : Component(object), target_(target), current_(current), mode_(mode), shownThen_(shownThen) {}
 
-    void lateFrame(float) override { target_.setShown(condition_()); }
+    void lateFrame(float) override { target_.setShown((current_ == mode_) == shownThen_); }
 
 private:
     Object& target_;
-    std::function<bool()> condition_;
+    const PlayerMode& current_;
+    PlayerMode mode_;
+    bool shownThen_;
 };
 
 HudButton hudButton(const art::IconButton& made) {
@@ -36,21 +38,6 @@ ui::Element& addGroup(const City& city, const char* name, PlayerMode mode) {
     return group;
 }
 
-ui::Element& addMountGroup(const City& city) {
-    ui::Element& group = city.hud.layers.prompts.child("Mounting");
-    city.clock.add<ShownWhile>(group.object(), [&state = city.game.state] {
-        return state.movPlayer.onFoot() && state.menu.movOff == game::ControlLock::Free && !state.menu.pause;
-    });
-    return group;
-}
-
-HudButton addMountButton(const art::Widgets& widgets, ui::Element& group, float height, Icon icon) {
-    const auto made =
-        widgets.roundButton(group, art::at(anchor::BottomRight, {-86, height}, Vec2(112)), icon, theme::Good);
-    made.element.hide();
-    return hudButton(made);
-}
-
 } // namespace
 
 game::DriveButtons VehicleHud::shared() const {
@@ -60,15 +47,12 @@ game::DriveButtons VehicleHud::shared() const {
 }
 
 void showInMode(const City& city, Object& target, PlayerMode mode, bool shownThen) {
-    city.clock.add<ShownWhile>(target, [&player = city.game.state.movPlayer, mode, shownThen] {
-        return (player.movAct == mode) == shownThen;
-    });
+    city.clock.add<ShownInMode>(target, city.game.state.movPlayer.movAct, mode, shownThen);
 }
 
 VehicleHud buildVehicleHud(const City& city) {
     const auto& widgets = city.kit<art::Widgets>();
     ui::Element& layer = city.hud.layers.vehicle;
-    ui::Element& mounting = addMountGroup(city);
     ui::Element& bicycle = addGroup(city, "Bicycle", PlayerMode::Bike);
     ui::Element& car = addGroup(city, "Car", PlayerMode::Car);
     ui::Element& carOnGround = car.child("OnGround");
@@ -89,10 +73,8 @@ VehicleHud buildVehicleHud(const City& city) {
         .back = hold(anchor::BottomRight, {-282, 96}, 124, Icon::Down),
         .right = hold(anchor::BottomLeft, {272, 116}, 144, Icon::Right),
         .left = hold(anchor::BottomLeft, {108, 116}, 144, Icon::Left),
-        .mountBicycle = addMountButton(widgets, mounting, 262, Icon::Bike),
         .wheelie = hudButton(wheelie),
         .dismount = hudButton(widgets.roundButton(bicycle, LeavePlace, Icon::Walk)),
-        .enterCar = addMountButton(widgets, mounting, 386, Icon::Car),
         .nitro = hudButton(nitro),
         .leaveCar = hudButton(widgets.roundButton(carOnGround, LeavePlace, Icon::Exit)),
         .camera = hudButton(

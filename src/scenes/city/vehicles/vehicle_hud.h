@@ -8,8 +8,8 @@ namespace scenes {
 /// Steering is under the left thumb; going, stopping and the vehicle's own trick are under the right.
 struct VehicleHud {
     HudButton accelerate, back, right, left;
-    HudButton mountBicycle, wheelie, dismount;
-    HudButton enterCar, nitro, leaveCar;
+    HudButton wheelie, dismount;
+    HudButton nitro, leaveCar;
     HudButton camera;
     /// Holds the button for leaving the car.
     ui::Element& carOnGround;
@@ -25,7 +25,7 @@ struct VehicleHud {
 
 VehicleHud buildVehicleHud(const City& city);
 
-/// Shows `target` exactly while the player is in that mode.
+/// Shows `target`, or hides it, exactly while the player is in that mode.
 void showInMode(const City& city, Object& target, game::PlayerMode mode, bool shownThen = true);
 
 } // namespace scenes

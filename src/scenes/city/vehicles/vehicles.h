@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/material.h"
 #include "scenes/city/city.h"
 
 namespace scenes {
@@ -10,8 +9,7 @@ struct Vehicle {
     Object& body;
     /// To be enabled only while the player is near.
     Component& rules;
-    /// Hidden until the player stands by the vehicle.
-    HudButton mount;
+    ui::Operation mount;
 };
 
 struct Vehicles {
