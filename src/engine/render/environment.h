@@ -8,9 +8,25 @@ namespace engine {
 /// The backdrop of a scene. Its sun stands where the scene's sunlight comes from.
 struct Sky {
     Color zenith = rgb(0x2F7FE0);
+    /// About a quarter of the way up.
+    Color middle = rgb(0x6DB4F2);
     /// Also the colour of the fog.
     Color horizon = rgb(0xCFE8F5);
+    /// The air round the sun; its opacity is its strength.
+    Color glow = rgb(0xFFF4D6, 0.5f);
+    /// Repeats. Red is the thickness of the cloud; green and blue are its slope along u and v, about a half.
     TextureRef clouds;
+    Color cloudLight = color::White;
+    Color cloudShade = rgb(0xB4C8E6);
+    /// From 0, a clear sky, to 1, an overcast one.
+    float cloudCover = 0.4f;
+    /// Which part of the cloud texture is overhead as the scene begins.
+    Vec2 cloudOffset{};
+    /// The tint of the ambient light on what faces up and on what faces down.
+    Color lightFromAbove = rgb(0xD9E6FF);
+    Color lightFromBelow = rgb(0xD1BFB0);
+    /// Metres at which the fog has reached half its full strength.
+    float fogDistance = 330;
 };
 
 using SkyRef = std::shared_ptr<const Sky>;

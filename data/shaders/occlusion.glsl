@@ -1,0 +1,35 @@
+// How open to the sky each pixel is, from the depths round it: 1 in the open, less in a crease.
+uniform vec4 uLens; // Half the picture's size one metre ahead, and the near and far planes.
+varying vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+    vUv = coverScreen();
+}
+#else
+const float Radius = 0.9; // Metres.
+const int Pairs = 4;
+
+// One over the distance ahead, which changes evenly across the picture of any flat surface.
+float nearness(vec2 uv) {
+    return mix(1.0 / uLens.z, 1.0 / uLens.w, texture(uPicture, uv).r);
+}
+
+void main() {
+    float here = nearness(vUv);
+    vec2 reach = min(Radius * here, 0.16 * uLens.y) * 0.5 / uLens.xy;
+    float turn = 6.2832 * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
+    vec2 way = vec2(cos(turn), sin(turn));
+    float hidden = 0.0;
+    for (int pair = 1; pair <= Pairs; ++pair) {
+        float share = float(pair) / float(Pairs);
+        vec2 offset = way * reach * share;
+        // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
+        float ahead = 1.0 / here - 2.0 / (nearness(vUv + offset) + nearness(vUv - offset));
+        ahead /= Radius * share;
+        hidden += saturate(ahead * 2.5 - 0.1) * saturate(2.0 - ahead);
+        way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);
+    }
+    pixel = vec4(1.0 - 0.6 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
+}
+#endif

@@ -1,0 +1,97 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/render_world.h"
+
+namespace engine {
+namespace {
+
+/// Metres. Bounds are those of the last fixed step, and things are drawn up to a step behind it.
+constexpr float StepMargin = 0.4f;
+
+bool needsPosing(const MeshRenderer& renderer, const Mesh& mesh) {
+    bool shaped = false;
+    for (int shape = 0; shape < std::ssize(mesh.shapes); ++shape) shaped |= renderer.shapeWeight(shape) != 0;
+    return shaped || !renderer.palette.empty() || (renderer.skin && !mesh.skin.empty());
+}
+
+/// Copies with equal keys can be one draw.
+auto keyOf(const DrawList::Batch& batch) {
+    return std::tuple(batch.mesh->get(), batch.material, batch.firstPosed, batch.mirrored);
+}
+
+} // namespace
+
+void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, float reach, int pixelsHigh) {
+    instances.clear();
+    posed.clear();
+    sprites.begin(view, lighting, pixelsHigh);
+    for (const Renderer* renderer : scene.system<RenderWorld>().renderers()) {
+        if (!renderer->active() || !(renderer->layers & view.mask)) continue;
+        const Bounds bounds = renderer->worldBounds();
+        if (bounds.empty()) continue;
+        const Bounds box = bounds.grown(StepMargin);
+        current_ = {view.apparentDistance(bounds) / reach, view.frustum.touches(box),
+                    renderer->castsShadow && lighting.shadowVolume &&
+                        lighting.shadowVolume->frustum.touches(box)};
+        if (current_.distance <= renderer->viewDistance && (current_.seen || current_.casts))
+            renderer->accept(*this);
+    }
+    sprites.end();
+
+    const auto byKey = [](const Item& item) { return keyOf(item.batch); };
+    std::ranges::sort(solidItems_, {}, byKey);
+    std::ranges::sort(casterItems_, {}, byKey);
+    std::ranges::sort(blendedItems_, std::greater{}, [](const Item& item) { return item.batch.distance; });
+    merge(solidItems_, solid);
+    merge(blendedItems_, blended);
+    merge(casterItems_, casters);
+    std::ranges::sort(solid, {}, &Batch::distance);
+}
+
+void DrawList::visit(const MeshRenderer& renderer) {
+    const MeshRef& mesh = renderer.meshAt(current_.distance);
+    if (!mesh || mesh->indices.empty() || !renderer.material) return;
+    const Material& material = *renderer.material;
+    const bool blends = material.blend == Blend::Alpha || material.blend == Blend::Additive;
+    if (blends && (!current_.seen || material.color.a <= 0)) return;
+
+    int firstPosed = Unposed;
+    if (needsPosing(renderer, *mesh)) {
+        firstPosed = static_cast<int>(posed.size());
+        appendPosed(renderer, *mesh, posed);
+    }
+    const Mat4& matrix = renderer.object().drawnMatrix();
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    const Item item{{&mesh, &material, firstPosed, mirrored, current_.distance}, &matrix};
+    if (current_.seen) (blends ? blendedItems_ : solidItems_).push_back(item);
+    if (current_.casts && !blends) casterItems_.push_back(item);
+}
+
+void DrawList::visit(const LineRenderer& line) {
+    if (current_.seen) sprites.add(line);
+}
+
+void DrawList::visit(const TrailRenderer& trail) {
+    if (current_.seen) sprites.add(trail);
+}
+
+void DrawList::visit(const ParticleRenderer& particles) {
+    if (current_.seen) sprites.add(particles);
+}
+
+/// Makes one batch of each run of like items, and uses the items up.
+void DrawList::merge(std::vector<Item>& items, std::vector<Batch>& batches) {
+    batches.clear();
+    for (const Item& item : items) {
+        if (batches.empty() || keyOf(batches.back()) != keyOf(item.batch))
+            batches.emplace_back(item.batch).firstInstance = static_cast<int>(instances.size());
+        Batch& batch = batches.back();
+        batch.distance = std::min(batch.distance, item.batch.distance);
+        ++batch.instanceCount;
+        const Mat4 rows = glm::transpose(*item.matrix);
+        instances.push_back({rows[0], rows[1], rows[2]});
+    }
+    items.clear();
+}
+
+} // namespace engine

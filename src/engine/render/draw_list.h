@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_list.h"
+
+namespace engine {
+
+/// The parts of a vertex that a pose, a shape or a palette changes.
+struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color8 color;
+};
+
+/// Appends the vertices of `mesh` as `renderer` bends and tints them, in the frame of its object.
+void appendPosed(const MeshRenderer& renderer, const Mesh& mesh, std::vector<PosedVertex>& out);
+
+/// What one frame draws: culled, sorted, and gathered into as few draws as can be. Knows nothing of the GPU.
+class DrawList : RendererVisitor {
+public:
+    /// The top three rows of a copy's matrix.
+    using Instance = std::array<Vec4, 3>;
+    static constexpr int Unposed = -1;
+
+    /// Copies of one mesh in one material.
+    struct Batch {
+        const MeshRef* mesh;
+        const Material* material;
+        /// Where its vertices start in `posed`.
+        int firstPosed;
+        bool mirrored;
+        /// Of the nearest copy.
+        float distance;
+        int firstInstance = 0;
+        int instanceCount = 0;
+    };
+
+    /// Nearest first, so that what is hidden is not shaded.
+    std::vector<Batch> solid;
+    /// Farthest first.
+    std::vector<Batch> blended;
+    std::vector<Batch> casters;
+    std::vector<Instance> instances;
+    std::vector<PosedVertex> posed;
+    SpriteList sprites;
+
+    /// `reach` multiplies view distances; `pixelsHigh` is the height of the picture.
+    void gather(Scene& scene, const View& view, const Lighting& lighting, float reach, int pixelsHigh);
+
+private:
+    struct Item {
+        Batch batch;
+        const Mat4* matrix;
+    };
+
+    void visit(const MeshRenderer& renderer) override;
+    void visit(const LineRenderer& line) override;
+    void visit(const TrailRenderer& trail) override;
+    void visit(const ParticleRenderer& particles) override;
+    void merge(std::vector<Item>& items, std::vector<Batch>& batches);
+
+    std::vector<Item> solidItems_, blendedItems_, casterItems_;
+    /// What is known of the renderer that is being visited.
+    struct {
+        float distance;
+        bool seen, casts;
+    } current_{};
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/gl/device.h"
+
+namespace engine::gl {
+namespace {
+
+void findTangents(std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const Vec3 ab = b.position - a.position, ac = c.position - a.position;
+        const Vec2 uvB = b.uv - a.uv, uvC = c.uv - a.uv;
+        const float hand = glm::sign(uvB.x * uvC.y - uvC.x * uvB.y);
+        const Vec3 alongU = (ab * uvC.y - ac * uvB.y) * hand;
+        if (glm::length(alongU) < 1e-12f) continue;
+        for (MeshVertex* corner : {&a, &b, &c}) corner->tangent = {glm::normalize(alongU), hand};
+    }
+}
+
+void uploadMesh(const Mesh& mesh, const MeshBuffers& buffers) {
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices)
+        vertices.push_back({vertex.position, vertex.normal, vertex.uv, vertex.color, {}});
+    findTangents(vertices, mesh.indices);
+    upload(GL_ARRAY_BUFFER, buffers.vertices, vertices, GL_STATIC_DRAW);
+    upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.indices, GL_STATIC_DRAW);
+}
+
+/// Into the bound texture. One that is edited is an atlas, whose cells smaller copies would blend together.
+void uploadTexture(const Texture& texture) {
+    const Bitmap& bitmap = texture.bitmap();
+    const bool shrinks = texture.revision() == 0 && bitmap.pixels.size() > 1;
+    const GLint wrap = texture.wrap() == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (shrinks) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace
+
+Device::Device() : white_(std::make_shared<Texture>("White", [] { return Bitmap({1, 1}, Color8(255)); })) {}
+
+void Device::bind(Unit unit, const TextureRef& texture) {
+    if (!texture) return bind(unit, white_);
+    auto& entry = textures_[texture.get()];
+    bindTexture(unit, entry.copy);
+    if (!entry.source.expired() && entry.revision == texture->revision()) return;
+    uploadTexture(*texture);
+    entry.source = texture;
+    entry.revision = texture->revision();
+}
+
+const MeshBuffers& Device::buffersOf(const MeshRef& mesh) {
+    auto& entry = meshes_[mesh.get()];
+    if (entry.source.expired()) {
+        uploadMesh(*mesh, entry.copy);
+        entry.source = mesh;
+    }
+    return entry.copy;
+}
+
+void Device::sweep() {
+    const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
+    std::erase_if(meshes_, orphaned);
+    std::erase_if(textures_, orphaned);
+}
+
+void Device::drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            bytesIn(firstIndex * sizeof(std::uint32_t)), copies);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3) * copies;
+}
+
+void Device::drawScreen() {
+    glBindVertexArray(noInputs_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+} // namespace engine::gl

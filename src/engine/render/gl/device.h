@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/frame_drawer.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/mesh.h"
+
+#include <unordered_map>
+
+namespace engine::gl {
+
+/// A vertex as the GPU keeps it.
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color8 color;
+    /// The way in which u grows, and in w whether v grows along (1) or against (-1) normal x tangent.
+    Vec4 tangent;
+};
+
+struct MeshBuffers {
+    Buffer vertices, indices;
+};
+
+/// What all passes share: the shaders, the GPU's copies of meshes and textures, and the count of draws.
+class Device {
+public:
+    Device();
+
+    Shaders shaders;
+    DrawStats stats;
+
+    /// Uploads it first if need be. No texture counts as a white one.
+    void bind(Unit unit, const TextureRef& texture);
+    const MeshBuffers& buffersOf(const MeshRef& mesh);
+    /// Frees the copies of meshes and textures that no longer exist.
+    void sweep();
+
+    /// From the bound buffers.
+    void drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies = 1);
+    /// Covers the viewport; the shader makes its own corners.
+    void drawScreen();
+
+private:
+    template <class Source, class Copy>
+    struct Entry {
+        /// Also tells a new source from a dead one that had the same address.
+        std::weak_ptr<const Source> source;
+        Copy copy;
+        int revision = 0;
+    };
+
+    std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes_;
+    std::unordered_map<const Texture*, Entry<Texture, TextureName>> textures_;
+    TextureRef white_;
+    VertexArray noInputs_;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,81 @@
+#include "engine/render/frame_drawer.h"
+
+#include "engine/render/gl/finish_pass.h"
+#include "engine/render/gl/view_pass.h"
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+struct FrameDrawer::Gpu {
+    gl::Device device;
+    gl::ViewPass view{device};
+    gl::FinishPass finish{device};
+    gl::VertexArray overlayInputs;
+    gl::Buffer overlayVertices, overlayIndices;
+    IVec2 windowSize{1};
+
+    void drawView(Scene& scene, const GraphicsSettings& settings) {
+        const Camera* camera = scene.system<RenderWorld>().mainCamera();
+        if (!camera) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, windowSize.x, windowSize.y);
+            return glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const gl::Target& picture =
+            view.draw(scene, View(*camera), settings, gl::FinishPass::needsDepth(*camera));
+        finish.draw(picture, settings.viewSize(windowSize), *camera, windowSize);
+    }
+
+    void drawOverlay(const Overlay& overlay) {
+        if (overlay.batches.empty()) return;
+        glBindVertexArray(overlayInputs);
+        gl::upload(GL_ARRAY_BUFFER, overlayVertices, overlay.vertices);
+        gl::upload(GL_ELEMENT_ARRAY_BUFFER, overlayIndices, overlay.indices);
+        gl::feed(0, &Overlay::Vertex::position);
+        gl::feed(1, &Overlay::Vertex::uv);
+        gl::feed(2, &Overlay::Vertex::color);
+
+        device.shaders.use(gl::Shader::Overlay).set("uScreen", {Vec2(windowSize), 0, 0});
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Overlay::Batch& batch : overlay.batches) {
+            device.bind(gl::Unit::Picture, batch.texture);
+            device.drawTriangles(batch.firstIndex, batch.indexCount);
+        }
+        glDisable(GL_BLEND);
+    }
+};
+
+FrameDrawer::FrameDrawer() : gpu_(std::make_unique<Gpu>()) {
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_DITHER);
+}
+
+FrameDrawer::~FrameDrawer() = default;
+
+DrawStats FrameDrawer::draw(Scene& scene, const GraphicsSettings& settings, const Overlay& overlay) {
+    gpu_->device.stats = {};
+    gpu_->device.sweep();
+    gpu_->windowSize = glm::max(scene.screenSize, IVec2(1));
+    gpu_->drawView(scene, settings);
+    gpu_->drawOverlay(overlay);
+    return gpu_->device.stats;
+}
+
+void FrameDrawer::finish() {
+    glFinish();
+}
+
+Bitmap FrameDrawer::capture() {
+    Bitmap picture(gpu_->windowSize);
+    const IVec2 size = picture.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    // GL counts rows from the bottom.
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + size.x, &picture.at(0, size.y - 1 - y));
+    for (Color8& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+} // namespace engine

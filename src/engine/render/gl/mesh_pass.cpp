@@ -1,0 +1,105 @@
+#include "engine/render/gl/mesh_pass.h"
+
+namespace engine::gl {
+namespace {
+
+/// As numbered in the shaders. The three rows of a copy's matrix come last.
+enum Input : GLuint { Position, Normal, Uv, Tint, Tangent, FirstRow };
+
+unsigned featuresOf(const Material& material, Shadows shadows) {
+    unsigned features = 0;
+    if (material.texture) features |= feature::Textured;
+    if (material.blend == Blend::Cutout) features |= feature::Cutout;
+    if (material.shading == Shading::Unlit) return features;
+
+    if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
+    // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
+    if (material.gloss > 0 && (!material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy))
+        features |= feature::Glossy;
+    if (shadows != Shadows::None) features |= feature::Shadowed;
+    if (shadows == Shadows::Soft) features |= feature::Soft;
+    return features;
+}
+
+bool showsBothSides(const Material& material) {
+    return material.twoSided || material.shading == Shading::Paper;
+}
+
+/// The parts that both a mesh's own vertices and posed ones have.
+template <class Record>
+void feedShape(std::size_t first) {
+    feed(Position, &Record::position, first);
+    feed(Normal, &Record::normal, first);
+    feed(Tint, &Record::color, first);
+}
+
+} // namespace
+
+void MeshPass::load(const DrawList& list) {
+    upload(GL_ARRAY_BUFFER, instances_, list.instances);
+    upload(GL_ARRAY_BUFFER, posed_, list.posed);
+}
+
+void MeshPass::drawCasters(std::span<const DrawList::Batch> batches) {
+    glBindVertexArray(inputs_);
+    for (const DrawList::Batch& batch : batches) {
+        const Material& material = *batch.material;
+        const bool cutOut = material.blend == Blend::Cutout && material.texture;
+        Program& program = device_.shaders.use(Shader::Caster, cutOut ? feature::Cutout : 0u);
+        if (cutOut) {
+            program.set("uTiling", {material.tiling, material.offset});
+            device_.bind(Unit::Picture, material.texture);
+        }
+        draw(batch);
+    }
+}
+
+void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows shadows) {
+    glBindVertexArray(inputs_);
+    const Material* current = nullptr;
+    for (const DrawList::Batch& batch : batches) {
+        if (std::exchange(current, batch.material) != batch.material) useMaterial(*batch.material, shadows);
+        draw(batch);
+    }
+}
+
+void MeshPass::useMaterial(const Material& material, Shadows shadows) {
+    const unsigned features = featuresOf(material, shadows);
+    Program& program = device_.shaders.use(Shader::Surface, features);
+    program.set("uColor", material.color);
+    program.set("uTiling", {material.tiling, material.offset});
+    program.set("uKind", {material.shading == Shading::Unlit, material.shading == Shading::Paper,
+                          showsBothSides(material), material.fogged && material.blend != Blend::Additive});
+    program.set("uFinish", {material.gloss, 0, 0, 0});
+    if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
+    if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
+    glBlendFunc(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void MeshPass::draw(const DrawList::Batch& batch) {
+    const MeshBuffers& buffers = device_.buffersOf(*batch.mesh);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    feed(Uv, &MeshVertex::uv);
+    feed(Tangent, &MeshVertex::tangent);
+    if (batch.firstPosed == DrawList::Unposed) {
+        feedShape<MeshVertex>(0);
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, posed_);
+        feedShape<PosedVertex>(batch.firstPosed);
+    }
+
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    for (GLuint row = 0; row < std::tuple_size_v<DrawList::Instance>; ++row) {
+        glEnableVertexAttribArray(FirstRow + row);
+        glVertexAttribDivisor(FirstRow + row, 1);
+        glVertexAttribPointer(FirstRow + row, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Instance),
+                              bytesIn(batch.firstInstance * sizeof(DrawList::Instance) + row * sizeof(Vec4)));
+    }
+
+    setEnabled(GL_CULL_FACE, !showsBothSides(*batch.material));
+    glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    device_.drawTriangles(0, (*batch.mesh)->indices.size(), batch.instanceCount);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,56 @@
+#include "engine/render/gl/target.h"
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+void attachTexture(GLenum attachment, GLuint texture, GLenum format, IVec2 size, GLint filter) {
+    bindTexture(Unit::Picture, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+}
+
+void attachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, IVec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+} // namespace
+
+Target::Storage::Storage(const Format& format) : format(format) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (format.samples > 0) {
+        attachSamples(GL_COLOR_ATTACHMENT0, sampledColor, GL_RGBA8, format.size, format.samples);
+        attachSamples(GL_DEPTH_ATTACHMENT, sampledDepth, format.depth, format.size, format.samples);
+        return;
+    }
+    if (format.color) attachTexture(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, format.size, GL_LINEAR);
+    if (format.depth == GL_NONE) return;
+    // Depth alone is a shadow map, which is compared with and may be filtered; other depth may not be.
+    attachTexture(GL_DEPTH_ATTACHMENT, depth, format.depth, format.size,
+                  format.color ? GL_NEAREST : GL_LINEAR);
+    if (!format.color) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    bindTexture(Unit::Picture, 0);
+}
+
+void Target::bind(const Format& format) {
+    if (!storage_ || storage_->format != format) storage_.emplace(format);
+    glBindFramebuffer(GL_FRAMEBUFFER, storage_->framebuffer);
+    glViewport(0, 0, format.size.x, format.size.y);
+}
+
+void Target::resolveInto(Target& other, bool withDepth) const {
+    const IVec2 size = storage_->format.size;
+    other.bind({.size = size, .depth = withDepth ? storage_->format.depth : GL_NONE});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
+                      GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,121 @@
+#include "engine/render/gl/view_pass.h"
+
+namespace engine::gl {
+namespace {
+
+/// Lengths of the cloud texture that pass overhead in a second.
+constexpr glm::dvec2 CloudDrift{0.0005, -0.0011};
+
+/// The block `Frame` of common.glsl, which says what each member holds.
+struct FrameBlock {
+    Mat4 toClip, toShadowClip;
+    Vec4 eye, toSun, sunlight, fromAbove, fromBelow, fog;
+    std::array<Vec4, Lighting::MaxLamps> lampPlaces, lampColors;
+};
+
+FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSettings& settings) {
+    const auto& shadow = lighting.shadowVolume;
+    const Sky* sky = lighting.sky;
+    FrameBlock block{.toClip = view.toClip,
+                     .toShadowClip = shadow ? shadow->toClip : Mat4(1),
+                     .eye{view.eye.position, settings.level().textureBias},
+                     .toSun{lighting.toSun, shadow ? shadow->texel : 0},
+                     .sunlight{lighting.sunlight, shadow ? 1.0f / shadow->mapSize : 0},
+                     .fromAbove{lighting.fromAbove, sky ? 1 / sky->fogDistance : 0},
+                     .fromBelow{lighting.fromBelow, 0},
+                     .fog = withAlpha(sky ? sky->horizon : color::Black, lighting.fogStrength)};
+    for (int i = 0; i < Lighting::MaxLamps; ++i) {
+        block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
+        block.lampColors[i] = {lighting.lamps[i].color, 0};
+    }
+    return block;
+}
+
+} // namespace
+
+ViewPass::ViewPass(Device& device) : device_(device), meshes_(device) {
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples_);
+}
+
+const Target& ViewPass::draw(Scene& scene, const View& view, const GraphicsSettings& settings,
+                             bool withDepth) {
+    const IVec2 size = settings.viewSize(scene.screenSize);
+    const Lighting lighting(scene, view, settings);
+    list_.gather(scene, view, lighting, settings.level().reach, size.y);
+    meshes_.load(list_);
+    const FrameBlock block = blockOf(view, lighting, settings);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBlock_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawShadows(lighting);
+
+    const int samples = std::clamp(settings.samples, 0, mostSamples_);
+    drawn_.bind({.size = size, .depth = GL_DEPTH_COMPONENT24, .samples = samples});
+    glClear(GL_DEPTH_BUFFER_BIT | (lighting.sky ? 0 : GL_COLOR_BUFFER_BIT));
+    meshes_.drawSurfaces(list_.solid, lighting.shadows);
+    glDepthMask(GL_FALSE);
+    if (lighting.sky) drawSky(*lighting.sky, view, scene.clock.now());
+    glEnable(GL_BLEND);
+    meshes_.drawSurfaces(list_.blended, lighting.shadows);
+    drawSprites();
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+
+    if (samples == 0) return drawn_;
+    drawn_.resolveInto(resolved_, withDepth);
+    return resolved_;
+}
+
+void ViewPass::drawShadows(const Lighting& lighting) {
+    if (!lighting.shadowVolume) return shadowMap_.release();
+    shadowMap_.bind(
+        {.size = IVec2(lighting.shadowVolume->mapSize), .color = false, .depth = GL_DEPTH_COMPONENT16});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    meshes_.drawCasters(list_.casters);
+    bindTexture(Unit::ShadowMap, shadowMap_.depth());
+}
+
+void ViewPass::drawSky(const Sky& sky, const View& view, double seconds) {
+    Program& program = device_.shaders.use(Shader::Sky, sky.clouds ? feature::Textured : 0u);
+    const Vec2 spread = view.orthographic ? Vec2(0) : view.halfSize;
+    program.set("uRight", {view.eye.rotation * axis::Right * spread.x, 0});
+    program.set("uUp", {view.eye.rotation * axis::Up * spread.y, 0});
+    program.set("uForward", {view.forward(), 0});
+    program.set("uZenith", sky.zenith);
+    program.set("uMiddle", sky.middle);
+    program.set("uGlow", sky.glow);
+    program.set("uCloudLight", sky.cloudLight);
+    program.set("uCloudShade", sky.cloudShade);
+    const Vec2 drifted = sky.cloudOffset + Vec2(glm::fract(CloudDrift * seconds));
+    program.set("uClouds", {drifted, sky.cloudCover, 0});
+    device_.bind(Unit::Picture, sky.clouds);
+    glDisable(GL_CULL_FACE);
+    device_.drawScreen();
+}
+
+void ViewPass::drawSprites() {
+    using Vertex = SpriteList::Vertex;
+    const SpriteList& sprites = list_.sprites;
+    glDisable(GL_CULL_FACE);
+    if (sprites.batches.empty()) return;
+    glBindVertexArray(spriteInputs_);
+    upload(GL_ARRAY_BUFFER, spriteVertices_, sprites.vertices);
+    upload(GL_ELEMENT_ARRAY_BUFFER, spriteIndices_, sprites.indices);
+    feed(0, &Vertex::position);
+    feed(1, &Vertex::uv);
+    feed(2, &Vertex::color);
+    feed(3, &Vertex::edge);
+
+    device_.shaders.use(Shader::Sprite);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const SpriteList::Batch& batch : sprites.batches) {
+        device_.bind(Unit::Picture, *batch.texture);
+        device_.drawTriangles(batch.firstIndex, batch.indexCount);
+    }
+}
+
+} // namespace engine::gl
