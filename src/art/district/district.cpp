@@ -14,6 +14,7 @@ namespace {
 
 using plan::PavementLevel;
 
+constexpr float PropSight = 90;
 /// Beyond this a chunk is drawn without its trim.
 constexpr float TrimDistance = 30;
 
@@ -86,14 +87,17 @@ void addHouses(Site& site) {
 }
 
 /// A renderer of `coarse`, with `fine` added while the camera is near.
-void show(Object& parent, MeshBuilder& coarse, MeshBuilder& fine, const MaterialRef& material) {
+void show(Object& parent, MeshBuilder& coarse, MeshBuilder& fine, const MaterialRef& material,
+          float sight = std::numeric_limits<float>::infinity()) {
     const MeshRef far = coarse.finish();
     fine.frame = Mat4(1);
     fine.color = color::White;
     fine.append(*far);
     const MeshRef near = fine.finish();
     if (near->indices.empty()) return;
-    parent.child("Chunk").add<MeshRenderer>(near, material).levels = {{TrimDistance, far}};
+    auto& renderer = parent.add<MeshRenderer>(near, material);
+    renderer.levels = {{TrimDistance, far}};
+    renderer.viewDistance = sight;
 }
 
 void showFlat(Object& parent, const MeshRef& mesh, const MaterialRef& material) {
@@ -138,6 +142,17 @@ void showDistrict(Object& parent, Site& site, const DistrictMaterials& materials
     showFlat(parent, hills.slopes,
              makeMaterial({.texture = materials.ground[static_cast<int>(Ground::Grass)]->texture}));
     for (const MeshRef& settlement : hills.settlements) showFlat(parent, settlement, materials.sheet);
+}
+
+Object& addProp(Object& parent, Library& library, const std::function<void(Site&)>& model) {
+    const auto site = std::make_unique<Site>();
+    site->at({}, 180, [&] { model(*site); });
+    const DistrictMaterials materials(library);
+    Object& prop = parent.child("Prop");
+    Chunk& chunk = site->chunks.front();
+    show(prop, chunk.shell, chunk.trim, materials.sheet, PropSight);
+    show(prop, chunk.leaves, chunk.smallLeaves, materials.cutouts, PropSight);
+    return prop;
 }
 
 } // namespace art

@@ -20,4 +20,8 @@ struct DistrictMaterials {
 /// Puts renderers for all that has been modelled, and for the hills, under `parent`.
 void showDistrict(Object& parent, Site& site, const DistrictMaterials& materials);
 
+/// Something that moves or is switched, modelled like the rest but on an object of its own. Its front,
+/// modelled toward -z, faces the object's +z.
+Object& addProp(Object& parent, Library& library, const std::function<void(Site&)>& model);
+
 } // namespace art

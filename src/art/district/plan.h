@@ -53,6 +53,7 @@ constexpr Plot CarPark{{170, 61}, {216, 88}};
 /// The kite shop, whose door is in the middle of its south wall.
 constexpr Plot Shop{{110, 79}, {120, 87}};
 
+constexpr Vec2 Bandstand{128, 144};
 constexpr Vec2 PondCentre{131, 201};
 constexpr Vec2 PondRadii{13, 8};
 

@@ -206,7 +206,7 @@ void addGarden(Site& site) {
             site.at(bearing(yaw + 20) * 8.6f, 0, [&] { addGardenLamp(site); });
         }
     });
-    site.at({128, PavementLevel, 144}, 0, [&] { bandstand(site); });
+    site.at(lift(plan::Bandstand, PavementLevel), 0, [&] { bandstand(site); });
     atEach(site, {{113, 113}, {143, 113}, {113, 143}, {143, 143}}, PavementLevel, 0, [&] { lawn(site); });
     atEach(site, {{122.5f, 109}, {133.5f, 109}}, PavementLevel, 0, [&] {
         addHedge(site, around({}, {0.9f, 7}));

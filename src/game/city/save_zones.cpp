@@ -1,0 +1,58 @@
+#include "game/city/save_zones.h"
+
+#include "game/city/zone_names.h"
+#include "game/state/tags.h"
+
+namespace game {
+
+void SaveZones::onTriggerEnter(const Collider& other) {
+    if (other.tagged(tag::Finish)) ClosePersona();
+    if (const int car = numberIn(other, "Car", TrafficCarCount, "Trig")) state.carros.horn = car;
+    if (const int limit = numberIn(other, "LmtTrig", LimitCount)) TeleTgt(limit);
+    if (other.named("BkScriptOn")) links_.bicycle.rules.enable();
+    if (other.named("CarScriptOn")) links_.car.rules.enable();
+    if (other.named("ProLoad")) state.save.x1Load = true;
+    if (other.named("PpFnd")) state.save.areaPipa = true;
+}
+
+void SaveZones::onTriggerExit(const Collider& other) {
+    if (other.named("BkScriptOn")) links_.bicycle.rules.disable();
+    if (other.named("CarScriptOn")) links_.car.rules.disable();
+    if (other.named("ProLoad") && !state.proAi.x1) state.save.x1Load = false;
+    if (other.named("PpFnd")) state.save.areaPipa = false;
+}
+
+void SaveZones::Personaliza() {
+    links_.persona.enable();
+    links_.extraPack.show();
+}
+
+void SaveZones::ClosePersona() {
+    links_.extraPack.hide();
+    run(PosClosePerso());
+}
+
+void SaveZones::TeleTgt(int lmt) {
+    const Pose& back = links_.lmtT.at(lmt - 1);
+    links_.fx(back);
+    if (state.movPlayer.inVehicle()) {
+        (state.movPlayer.movAct == PlayerMode::Bike ? links_.bicycle : links_.car).body.setPose(back);
+        return;
+    }
+    state.menu.movOff = ControlLock::Locked;
+    links_.player.setPose(back);
+    run(PosTt());
+}
+
+Sequence SaveZones::PosTt() {
+    co_await wait(0.1f);
+    state.menu.movOff = ControlLock::Free;
+}
+
+Sequence SaveZones::PosClosePerso() {
+    co_await wait(0.2f);
+    // A panel that was opened again meanwhile still needs its editor.
+    if (!links_.extraPack.shownSelf()) links_.persona.disable();
+}
+
+} // namespace game

@@ -1,0 +1,164 @@
+#include "scenes/city/traffic/traffic.h"
+
+#include "art/sound/sounds.h"
+#include "art/vehicles/car.h"
+#include "game/city/carros.h"
+#include "game/city/pedestre.h"
+#include "game/city/visible_car.h"
+#include "game/state/tags.h"
+#include "scenes/city/layout.h"
+
+#include <fmt/format.h>
+
+namespace scenes {
+namespace {
+
+using game::Carros;
+using game::Pedestre;
+
+constexpr ContactFilter CarBody{layer::Traffic,
+                                layer::PlayerSensor | layer::Person | layer::Vehicle | layer::Probe};
+constexpr ContactFilter RunsOver{layer::Traffic, layer::PlayerSensor | layer::Vehicle | layer::Probe};
+constexpr ContactFilter HornZone{layer::Zone, layer::PlayerSensor | layer::Person};
+constexpr ContactFilter PedestrianSensor{layer::Person, layer::World | layer::Zone | layer::Vehicle |
+                                                            layer::Traffic | layer::Probe};
+constexpr ContactFilter PedestrianBody{layer::Person, layer::PlayerBody | layer::Vehicle | layer::Probe};
+constexpr ContactFilter ArrivalBox{layer::Zone, layer::Person};
+
+constexpr float Earshot = 45;
+constexpr float CarSight = 130;
+constexpr float PedestrianSight = 60;
+constexpr int PedestriansPerGroup = 2;
+
+Carros::Loop posesOf(const std::vector<layout::Spot>& spots) {
+    Carros::Loop poses;
+    for (const layout::Spot& spot : spots) poses.push_back(spot.pose());
+    return poses;
+}
+
+AudioSource& addCarSound(Object& car, ClipRef clip = {}) {
+    auto& source = car.add<AudioSource>(std::move(clip));
+    source.maxDistance = Earshot;
+    source.disable();
+    return source;
+}
+
+void addCarColliders(Object& car, int number) {
+    constexpr Vec3 Size = art::car::Size;
+    constexpr Vec3 Middle{0, Size.y / 2, 0};
+    Object& body = car.child("TrafficBody");
+    body.tag = game::tag::Finish;
+    body.add<BoxCollider>(Size, Touch::Solid, CarBody, Middle);
+    car.child(fmt::format("Car{:02}mov", number), {0, 0, Size.z / 2})
+        .add<BoxCollider>(Vec3(Size.x, Size.y, 0.6f), Touch::Trigger, RunsOver, Middle);
+    car.child(fmt::format("ColCar{:02}", number)).add<BoxCollider>(Size, Touch::Trigger, RunsOver, Middle);
+}
+
+Carros::CarLinks addTrafficCar(const City& city, int number, const Pose& start) {
+    Object& car = city.scene.create(fmt::format("Car{:02}", number));
+    car.setPose(start);
+    addCarColliders(car, number);
+    const art::CarModel model = art::addCar(car, city.library, number);
+    model.renderer.viewDistance = CarSight;
+    auto& obstacle = car.add<NavObstacle>(art::car::Size);
+    obstacle.disable();
+    model.root.add<game::VisibleCar>(city.game, obstacle);
+
+    Object& horn = city.scene.create(fmt::format("Car{:02}Trig", number));
+    horn.setPose(start);
+    horn.add<BoxCollider>(Vec3(3, 3, 11), Touch::Trigger, HornZone, Vec3(0, 1, 7.5f));
+    // A box so large that the camera is inside it whenever the car can be heard.
+    auto& earshot = car.add<VisibilityProbe>(Bounds::around({}, Vec3(Earshot)));
+    earshot.viewDistance = Earshot / 2;
+    AudioSource& engine = addCarSound(car, city.kit<art::Sounds>().trafficEngine);
+    engine.loop = engine.playsWhenActive = true;
+    engine.volume = 0;
+    return {.carT = car,
+            .trig = horn,
+            .carVejo = model.renderer,
+            .somDist = earshot,
+            .aud = engine,
+            .hornBz = addCarSound(car),
+            .carMat = model.renderer.material,
+            .roda{model.leftPivot,
+                  model.rightPivot,
+                  model.chassis,
+                  {model.leftWheel, model.rightWheel, model.rearAxle}}};
+}
+
+Numbered<Object, game::TrafficCarCount> addCars(const City& city) {
+    const Carros::Loop loopA = posesOf(layout::trafficLoopA());
+    const Carros::Loop loopB = posesOf(layout::trafficLoopB());
+    const auto add = [&](int number) {
+        const Carros::Route& route = Carros::Routes.at(number - 1);
+        return addTrafficCar(city, number, (route.loopA ? loopA : loopB).at(route.first - 1));
+    };
+    Carros::Links links{.cars{add(1), add(2), add(3), add(4)},
+                        .wpA = loopA,
+                        .wpB = loopB,
+                        .carTex{},
+                        .bz = city.kit<art::Sounds>().horns};
+    int look = 0;
+    for (TextureRef& paint : links.carTex) paint = art::carLook(city.library, ++look);
+    city.scene.create("Traffic").add<Carros>(city.game, links);
+    // Ahead and to the kerb side, so that the car does not drive through whom it has hit.
+    return Numbered<Object, game::TrafficCarCount>::from([&](int number) -> Object& {
+        return links.cars.at(number - 1).carT.child("DragPoint", {2, 0.3f, 5});
+    });
+}
+
+void addPedestrian(const City& city, Object& group, int index, int first, const std::vector<Vec3>& loop) {
+    constexpr std::array Roles{art::Role::Strider, art::Role::Stroller, art::Role::Elder};
+    const int kind = index % 3 + 1;
+    const float baseOffset = Pedestre::gaitOf(Pedestre::Kind(kind)).baseOffset;
+    const Vec3 middle{0, 0.85f - baseOffset, 0};
+    Object& root =
+        group.child(fmt::format("Pedestre{:02}", index + 1), loop.at(first - 1) + axis::Up * baseOffset);
+    const art::Person person = art::addPerson(root.child("Feet", {0, -baseOffset, 0}), city.library,
+                                              art::cast::pedestrian(kind, index / 3), Roles.at(kind - 1));
+    auto& probe = root.add<VisibilityProbe>(Bounds::around(middle, Vec3(3)));
+    person.renderer.viewDistance = probe.viewDistance = PedestrianSight;
+    // It reaches into the pavement, but not from a street up to one.
+    root.add<CapsuleCollider>(0.4f, 2.2f, Touch::Trigger, PedestrianSensor, middle);
+    Object& body = root.child("PedestrianBody", middle);
+    body.tag = game::tag::Bot;
+    auto& agent = root.add<NavAgent>();
+    agent.baseOffset = baseOffset;
+    root.add<Pedestre>(
+        city.game,
+        Pedestre::Links{
+            .pedTip = Pedestre::Kind(kind),
+            .dest = first,
+            .pedWp = loop,
+            .colBox =
+                group.child("ArrivalBox").add<BoxCollider>(Vec3(1.4f, 3, 1.4f), Touch::Trigger, ArrivalBox),
+            .nav = agent,
+            .anim = person.animator,
+            .headAnim = person.face,
+            .hairFx = person.cloth,
+            .opti = probe,
+            .bodyCol = body.add<CapsuleCollider>(0.25f, 1.7f, Touch::Solid, PedestrianBody),
+            .fx = city.effects.hit});
+}
+
+Numbered<Object, 6> addPedestrians(const City& city) {
+    std::vector<Vec3> loop;
+    for (const layout::Spot& spot : layout::pedestrianLoop()) loop.push_back(spot.position);
+    return Numbered<Object, 6>::from([&](int number) -> Object& {
+        Object& group = city.scene.create("Pedestrians");
+        for (int member = 0; member < PedestriansPerGroup; ++member) {
+            // Seven twelfths of the loop apart, so that any first few are spread all round it.
+            const int index = (number - 1) * PedestriansPerGroup + member;
+            addPedestrian(city, group, index, 1 + index * 70 % 120, loop);
+        }
+        return group;
+    });
+}
+
+} // namespace
+
+Traffic buildTraffic(const City& city) {
+    return {addCars(city), addPedestrians(city)};
+}
+
+} // namespace scenes

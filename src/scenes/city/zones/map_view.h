@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/city/piso_map.h"
+#include "scenes/city/city.h"
+
+namespace scenes {
+
+/// The district seen from above, with its icons, and the buttons that open and close it.
+game::PisoMap& buildMapView(const City& city);
+
+} // namespace scenes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/light.h"
+#include "scenes/city/city.h"
+
+namespace scenes {
+
+/// The shop, the stall and the other places where something happens.
+struct Places {
+    /// Carries the attendants, the stall's light, and the zones "AreaBuy" and "LojaPipa".
+    Object& attendant;
+    Object& stall;
+    /// Both begin switched off.
+    Light& stallLight;
+    Light& shopLight;
+    /// The ring on the ground at "AreaBuy".
+    Object& buyingSpot;
+    /// The shop's door opens while its "Act" is 1.
+    Animator& door;
+    /// Each area's save point, tagged "Pipa", and the spot at its clothes rail, tagged "Respawn".
+    Numbered<Object, game::AreaCount> areaMarks;
+};
+
+/// Also makes the zones of the areas and of the limits, and all that the scenery does as the player passes.
+Places buildPlaces(const City& city);
+
+} // namespace scenes
