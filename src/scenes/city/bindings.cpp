@@ -9,6 +9,7 @@ void bindCorner(const Hud& hud, const Features& f) {
     game::Menu& menu = f.pause.menu;
     hud.pause.button.onTap(OP(menu, PauseOn)).onTap(OP(f.movPlayer, Normalize)).onTap(OP_N(menu, Bip, 4));
     hud.quickBar.button.onTap(OP(menu, BarOn)).onTap(OP_N(menu, Bip, 3));
+    hud.map.button.onTap(OP(f.map, MapOn)).onTap(OP_N(menu, Bip, 4));
     hud.zoom.button.onTap(OP(f.movPlayer, ZoomTroca)).onTap(OP_N(menu, Bip, 3));
 }
 
@@ -21,7 +22,7 @@ void bindKiteButton(const City& city, const Features& f) {
         button.onTap({operation.name, [call = operation.call, &invent = city.game.state.invent] {
                           if (invent.open) call();
                       }});
-    button.onTap(OP_N(f.pause.menu, Bip, 4));
+    button.onTap(OP(f.map, MapOff)).onTap(OP_N(f.pause.menu, Bip, 4));
 }
 
 void bindWheel(const Features& f) {
@@ -51,6 +52,12 @@ void bindMounting(const Features& f) {
     f.goods.prompts.car.onTap(f.vehicles.car.mount).onTap(OP(f.goods.zones, BkBotaoOff));
 }
 
+void bindWardrobe(const Hud& hud, const Features& f) {
+    for (ui::Button* button : {&hud.clothes.button, &f.goods.prompts.wardrobe})
+        button->onTap(OP(f.map, MapOff)).onTap(OP(f.zones, Personaliza)).onTap(OP_N(f.pause.menu, Bip, 4));
+    f.wardrobe.close.onTap(OP(f.zones, ClosePersona)).onTap(OP_N(f.pause.menu, Bip, 2));
+}
+
 } // namespace
 
 void bindSharedControls(const City& city, const Features& features) {
@@ -60,6 +67,7 @@ void bindSharedControls(const City& city, const Features& features) {
     bindWheel(features);
     bindShop(features);
     bindMounting(features);
+    bindWardrobe(city.hud, features);
     features.kite.viewButton.onTap(OP(features.movPlayer, mudaCam)).onTap(OP_N(features.pause.menu, Bip, 3));
 }
 

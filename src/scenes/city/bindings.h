@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/city/piso_map.h"
+#include "game/city/save_zones.h"
 #include "game/flow/menu_money.h"
 #include "game/player/mov_player.h"
 #include "scenes/city/adverts/adverts.h"
@@ -7,6 +9,7 @@
 #include "scenes/city/kite/player_kite.h"
 #include "scenes/city/pause/pause.h"
 #include "scenes/city/vehicles/vehicles.h"
+#include "scenes/city/wardrobe/wardrobe.h"
 
 namespace scenes {
 
@@ -19,6 +22,9 @@ struct Features {
     const PlayerKite& kite;
     const Goods& goods;
     const Vehicles& vehicles;
+    const Wardrobe& wardrobe;
+    game::SaveZones& zones;
+    game::PisoMap& map;
 };
 
 /// Binds the controls that call on several features, where the order of the calls matters.

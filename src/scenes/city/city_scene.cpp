@@ -1,6 +1,7 @@
 #include "scenes/city/city_scene.h"
 
 #include "engine/nav/nav_agent.h"
+#include "game/flow/menu_leaves.h"
 #include "scenes/city/bindings.h"
 #include "scenes/city/console/console.h"
 #include "scenes/city/goods/pick_ups.h"
@@ -10,8 +11,13 @@
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
 #include "scenes/city/rivals/rivals.h"
+#include "scenes/city/traffic/traffic.h"
 #include "scenes/city/wardrobe/wardrobe.h"
 #include "scenes/city/world/world.h"
+#include "scenes/city/zones/chest.h"
+#include "scenes/city/zones/map_view.h"
+#include "scenes/city/zones/zones.h"
+#include "scenes/common/operations.h"
 
 namespace scenes {
 City buildCityFrame(const Workshop& workshop, const Pose& start) {
@@ -30,16 +36,21 @@ void buildCityScene(const Workshop& workshop) {
     // Stands in for the features that are not here yet.
     Object& missing = city.scene.create("Missing");
     missing.hide();
-    auto& unswitched = missing.add<Component>();
 
     buildOpening(city);
 
-    const Pause pause =
-        buildPause(city, {.music = unswitched, .musicSource = missing.add<AudioSource>(), .tunes{{}}});
-    const Adverts adverts = buildAdverts(city);
-
     const PlayerKite kite = buildPlayerKite(city);
     const std::vector<Rival> rivals = buildRivals(city, kite);
+    const Soundtrack soundtrack = buildSoundtrack(city, rivals);
+    const Pause pause = buildPause(city, {.pedestrians = buildTraffic(city),
+                                          .music = soundtrack.music,
+                                          .musicSource = soundtrack.source,
+                                          .tunes = soundtrack.tunes});
+    const Adverts adverts = buildAdverts(city);
+
+    const Places places = buildPlaces(city);
+    buildChest(city, OP(adverts.interstitial, BauAd));
+    city.clock.add<game::MenuLeaves>(city.game, world.leaves);
     const Goods goods = buildGoods(city, pause.menu, kite, rivals);
 
     const Vehicles vehicles = buildVehicles(city);
@@ -48,6 +59,14 @@ void buildCityScene(const Workshop& workshop) {
     buildKnockDown(city, vehicles.respawnTrigger);
     const Wardrobe wardrobe = buildWardrobe(city, missing);
     goods.save.switchesOff(wardrobe.editor);
+
+    game::SaveZones& zones = buildZones(
+        city, {.places = places,
+               .pro = missing,
+               .proPerson = art::addPerson(missing, city.library, art::cast::pro(), art::Role::Pro),
+               .bicycle{vehicles.bicycle.body, vehicles.bicycle.rules},
+               .car{vehicles.car.body, vehicles.car.rules},
+               .wardrobeEditor = wardrobe.editor});
 
     game::MenuMoney& money = buildRewards(city, {.money = pause.money,
                                                  .experience = pause.experience,
@@ -74,7 +93,10 @@ void buildCityScene(const Workshop& workshop) {
                               .movPlayer = movPlayer,
                               .kite = kite,
                               .goods = goods,
-                              .vehicles = vehicles});
+                              .vehicles = vehicles,
+                              .wardrobe = wardrobe,
+                              .zones = zones,
+                              .map = buildMapView(city)});
 }
 
 } // namespace scenes

@@ -16,9 +16,10 @@ namespace {
 using game::Carros;
 using game::Pedestre;
 
-constexpr ContactFilter CarBody{layer::Traffic,
-                                layer::PlayerSensor | layer::Person | layer::Vehicle | layer::Probe};
+constexpr ContactFilter CarBody{layer::Traffic, layer::Limb | layer::PlayerSensor | layer::Person |
+                                                    layer::Vehicle | layer::Probe};
 constexpr ContactFilter RunsOver{layer::Traffic, layer::PlayerSensor | layer::Vehicle | layer::Probe};
+constexpr ContactFilter HeadOn{layer::Traffic, layer::Vehicle};
 constexpr ContactFilter HornZone{layer::Zone, layer::PlayerSensor | layer::Person};
 constexpr ContactFilter PedestrianSensor{layer::Person, layer::World | layer::Zone | layer::Vehicle |
                                                             layer::Traffic | layer::Probe};
@@ -28,6 +29,7 @@ constexpr ContactFilter ArrivalBox{layer::Zone, layer::Person};
 constexpr float Earshot = 45;
 constexpr float CarSight = 130;
 constexpr float PedestrianSight = 60;
+constexpr int GroupCount = 6;
 constexpr int PedestriansPerGroup = 2;
 
 Carros::Loop posesOf(const std::vector<layout::Spot>& spots) {
@@ -51,6 +53,7 @@ void addCarColliders(Object& car, int number) {
     body.add<BoxCollider>(Size, Touch::Solid, CarBody, Middle);
     car.child(fmt::format("Car{:02}mov", number), {0, 0, Size.z / 2})
         .add<BoxCollider>(Vec3(Size.x, Size.y, 0.6f), Touch::Trigger, RunsOver, Middle);
+    car.child("HitCarF", {0, 0, Size.z / 2}).add<BoxCollider>(Vec3(Size.x, Size.y, 0.8f), Touch::Trigger, HeadOn, Middle);
     car.child(fmt::format("ColCar{:02}", number)).add<BoxCollider>(Size, Touch::Trigger, RunsOver, Middle);
 }
 
@@ -86,7 +89,7 @@ Carros::CarLinks addTrafficCar(const City& city, int number, const Pose& start) 
                   {model.leftWheel, model.rightWheel, model.rearAxle}}};
 }
 
-Numbered<Object, game::TrafficCarCount> addCars(const City& city) {
+void addCars(const City& city) {
     const Carros::Loop loopA = posesOf(layout::trafficLoopA());
     const Carros::Loop loopB = posesOf(layout::trafficLoopB());
     const auto add = [&](int number) {
@@ -101,10 +104,6 @@ Numbered<Object, game::TrafficCarCount> addCars(const City& city) {
     int look = 0;
     for (TextureRef& paint : links.carTex) paint = art::carLook(city.library, ++look);
     city.scene.create("Traffic").add<Carros>(city.game, links);
-    // Ahead and to the kerb side, so that the car does not drive through whom it has hit.
-    return Numbered<Object, game::TrafficCarCount>::from([&](int number) -> Object& {
-        return links.cars.at(number - 1).carT.child("DragPoint", {2, 0.3f, 5});
-    });
 }
 
 void addPedestrian(const City& city, Object& group, int index, int first, const std::vector<Vec3>& loop) {
@@ -141,24 +140,19 @@ void addPedestrian(const City& city, Object& group, int index, int first, const 
             .fx = city.effects.hit});
 }
 
-Numbered<Object, 6> addPedestrians(const City& city) {
-    std::vector<Vec3> loop;
-    for (const layout::Spot& spot : layout::pedestrianLoop()) loop.push_back(spot.position);
-    return Numbered<Object, 6>::from([&](int number) -> Object& {
-        Object& group = city.scene.create("Pedestrians");
-        for (int member = 0; member < PedestriansPerGroup; ++member) {
-            // Seven twelfths of the loop apart, so that any first few are spread all round it.
-            const int index = (number - 1) * PedestriansPerGroup + member;
-            addPedestrian(city, group, index, 1 + index * 70 % 120, loop);
-        }
-        return group;
-    });
-}
-
 } // namespace
 
-Traffic buildTraffic(const City& city) {
-    return {addCars(city), addPedestrians(city)};
+std::vector<std::reference_wrapper<Object>> buildTraffic(const City& city) {
+    addCars(city);
+    std::vector<Vec3> loop;
+    for (const layout::Spot& spot : layout::pedestrianLoop()) loop.push_back(spot.position);
+    std::vector<std::reference_wrapper<Object>> groups;
+    for (int index = 0; index < GroupCount * PedestriansPerGroup; ++index) {
+        if (index % PedestriansPerGroup == 0) groups.emplace_back(city.scene.create("Pedestrians"));
+        // Seven twelfths of the loop apart, so that the first few groups are spread all round it.
+        addPedestrian(city, groups.back(), index, 1 + index * 70 % 120, loop);
+    }
+    return groups;
 }
 
 } // namespace scenes

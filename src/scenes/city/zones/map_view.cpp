@@ -98,7 +98,6 @@ game::PisoMap& buildMapView(const City& city) {
     map.disable();
 
     auto& piso = city.player.floorSensor.object().add<game::PisoMap>(city.game, map);
-    city.hud.map.button.onTap(OP(piso, MapOn));
     const ui::Layout overMapButton =
         art::at(city.hud.map.element.anchor, city.hud.map.element.position(), Vec2(82));
     city.kit<art::Widgets>()

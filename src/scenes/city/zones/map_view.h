@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-/// The district seen from above, with its icons, and the buttons that open and close it.
+/// The district seen from above, with its icons, and the button that closes it.
 game::PisoMap& buildMapView(const City& city);
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 #include "art/district/motion.h"
 #include "art/district/props.h"
 #include "art/district/shapes.h"
+#include "engine/render/light.h"
 #include "game/city/piso_scenery.h"
 #include "game/state/tags.h"
 #include "scenes/city/zones/zone.h"
@@ -167,24 +168,16 @@ Places buildPlaces(const City& city) {
     counter.setPose(layout::area(1).attendant());
     Object& buyingSpot = counter.child("AreaBuy", {0, 0, 2.4f});
     buyingSpot.add<BoxCollider>(Vec3(3.2f, 3, 2), Touch::Trigger, PlayersZone, Vec3(0, 1, 0));
-    MeshRenderer& ring = art::addGroundRing(buyingSpot, 0.9f, art::theme::Accent);
-    ring.viewDistance = MarkerSight;
+    art::addGroundRing(buyingSpot, 0.9f, art::theme::Accent).viewDistance = MarkerSight;
     addRoundZone(counter, "LojaPipa", {0, 0, 2}, 5);
 
     Object& doorOpener = root.child("DoorOpener");
     bringToLife(city, root, counter, doorOpener);
-    const Places places{.attendant = counter,
-                        .stall = addStall(city, root),
-                        .stallLight = addLamp(counter, {0, 2.2f, 1.6f}, 4.5f),
-                        .shopLight = addLamp(root, ShopMiddle + Vec3(0, 2.8f, -1), 7),
-                        .buyingSpot = ring.object(),
-                        .door = addDoor(city, root, doorOpener),
-                        .areaMarks = Numbered<Object, game::AreaCount>::from([&](int area) -> Object& {
-                            return addAreaMarks(city, root, layout::area(area));
-                        })};
-    places.stallLight.disable();
-    places.shopLight.disable();
-    return places;
+    return {.attendant = counter,
+            .stall = addStall(city, root),
+            .door = addDoor(city, root, doorOpener),
+            .areaMarks = Numbered<Object, game::AreaCount>::from(
+                [&](int area) -> Object& { return addAreaMarks(city, root, layout::area(area)); })};
 }
 
 } // namespace scenes

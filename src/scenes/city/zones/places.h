@@ -1,20 +1,14 @@
 #pragma once
 
-#include "engine/render/light.h"
 #include "scenes/city/city.h"
 
 namespace scenes {
 
 /// The shop, the stall and the other places where something happens.
 struct Places {
-    /// Carries the attendants, the stall's light, and the zones "AreaBuy" and "LojaPipa".
+    /// Carries the attendants, and the zones "AreaBuy" and "LojaPipa".
     Object& attendant;
     Object& stall;
-    /// Both begin switched off.
-    Light& stallLight;
-    Light& shopLight;
-    /// The ring on the ground at "AreaBuy".
-    Object& buyingSpot;
     /// The shop's door opens while its "Act" is 1.
     Animator& door;
     /// Each area's save point, tagged "Pipa", and the spot at its clothes rail, tagged "Respawn".

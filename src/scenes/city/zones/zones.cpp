@@ -2,12 +2,11 @@
 
 #include "art/sound/sounds.h"
 #include "art/sound/tunes.h"
-#include "art/ui/widgets.h"
-#include "game/city/locked.h"
 #include "game/city/piso.h"
 #include "game/city/piso_challenge.h"
 #include "game/city/piso_companion.h"
 #include "game/city/save_areas.h"
+#include "scenes/city/goods/pick_ups.h"
 #include "scenes/city/zones/zone.h"
 
 namespace scenes {
@@ -35,22 +34,9 @@ void addFootsteps(const City& city) {
                                      .pulo = sounds.landing});
 }
 
-void addPeoplesZones(const City& city, const ZoneLinks& links) {
-    Object& floor = city.player.floorSensor.object();
-    floor.add<game::PisoChallenge>(city.game,
-                                   game::PisoChallenge::Links{zonesOf(links.rivals), links.pro.invitation});
-    floor.add<game::PisoCompanion>(city.game,
-                                   game::PisoCompanion::Links{.muieC = links.companion.seatZone,
-                                                              .muieT = links.companion.root,
-                                                              .muieP = inEachArea(&layout::Area::seat),
-                                                              .muieAnim = links.companion.person.animator,
-                                                              .nav = links.companion.agent,
-                                                              .rules = links.companion.npc01});
-}
-
 void addAreas(const City& city, const ZoneLinks& links) {
     using art::Dye;
-    const art::Person& pro = links.pro.person;
+    const art::Person& pro = links.proPerson;
     city.player.sensor.add<game::SaveAreas>(
         city.game,
         game::SaveAreas::Links{
@@ -58,21 +44,16 @@ void addAreas(const City& city, const ZoneLinks& links) {
             .barraca{links.places.stall, inEachArea(&layout::Area::stall)},
             .atendTgt{links.places.attendant, inEachArea(&layout::Area::attendant)},
             .bkResp{links.bicycle.body, inEachArea(&layout::Area::bicycle)},
-            .proArea{links.pro.root, inEachArea(&layout::Area::pro)},
+            .proArea{links.pro, inEachArea(&layout::Area::pro)},
             .skin{pro.dye(Dye::Skin), pro.dye(Dye::Hair), pro.dye(Dye::Shirt), pro.dye(Dye::Trousers)},
             .cor = ProColours});
 }
 
 /// A flash where the player arrives, and a notice that says why.
 Spawner turnBackEffect(const City& city) {
-    return [&notices = city.hud.layers.notices, &widgets = city.kit<art::Widgets>(), &game = city.game,
-            flash = city.effects.teleport](const Pose& pose) {
+    return [flash = city.effects.teleport, notice = lockedNoticeSpawner(city)](const Pose& pose) {
         flash(pose);
-        ui::Element& notice =
-            widgets.patch(notices, art::at({0, 170}, {480, 76}), art::theme::Panel, 30).element();
-        widgets.icon(notice, art::at(ui::anchor::Left, {46, 0}, Vec2(52)), art::Icon::Lock,
-                     art::theme::Accent);
-        notice.add<game::Locked>(game, notice, widgets.label(notice, art::at({30, 0}, {380, 60})));
+        notice(pose);
     };
 }
 
@@ -95,7 +76,6 @@ Soundtrack buildSoundtrack(const City& city, const std::vector<Rival>& rivals) {
 }
 
 game::SaveZones& buildZones(const City& city, const ZoneLinks& links) {
-    addPeoplesZones(city, links);
     addAreas(city, links);
     const auto back = [](int limit) { return layout::Limits.at(limit).back.pose(); };
     return city.player.sensor.add<game::SaveZones>(

@@ -20,9 +20,8 @@ Soundtrack buildSoundtrack(const City& city, const std::vector<Rival>& rivals);
 /// What the zones move and switch of the other features.
 struct ZoneLinks {
     const Places& places;
-    const std::vector<Rival>& rivals;
-    const Companion& companion;
-    const ProRival& pro;
+    Object& pro;
+    const art::Person& proPerson;
     game::SaveZones::Vehicle bicycle;
     game::SaveZones::Vehicle car;
     Component& wardrobeEditor;
