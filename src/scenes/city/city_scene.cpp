@@ -4,6 +4,7 @@
 #include "game/flow/menu_leaves.h"
 #include "scenes/city/bindings.h"
 #include "scenes/city/console/console.h"
+#include "scenes/city/duel/duel.h"
 #include "scenes/city/goods/pick_ups.h"
 #include "scenes/city/layout.h"
 #include "scenes/city/player/knock_down.h"
@@ -52,6 +53,11 @@ void buildCityScene(const Workshop& workshop) {
     buildChest(city, OP(adverts.interstitial, BauAd));
     city.clock.add<game::MenuLeaves>(city.game, world.leaves);
     const Goods goods = buildGoods(city, pause.menu, kite, rivals);
+    const Duel duel = buildDuel(city, {.playerKite = kite,
+                                       .rivals = rivals,
+                                       .menu = pause.menu,
+                                       .areaMusic = city.scene.create("AreaMusic")});
+    goods.invent.collects({duel.companion.landed.object, duel.companion.landed.design});
 
     const Vehicles vehicles = buildVehicles(city);
     goods.save.switchesOff(vehicles.car.rules);
@@ -82,8 +88,8 @@ void buildCityScene(const Workshop& workshop) {
                                                                       .shop = goods.shop.rules},
                                                             .kite = kite.assembly,
                                                             .wantsWheelCamera = goods.outfit.wantsCamera,
-                                                            .dialogue = missing,
-                                                            .speaker = missing});
+                                                            .dialogue = duel.companion.commands,
+                                                            .speaker = duel.companion.person.sockets.head});
 
     buildConsole(city, pause, {.bicycle = vehicles.bicycle.body, .bonus = coinSpawner(city)});
 

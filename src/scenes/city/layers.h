@@ -39,6 +39,10 @@ constexpr ContactFilter PlayerSensor{layer::PlayerSensor,
                                      ~(layer::PlayerSensor | layer::PlayerBody | layer::World | layer::Foot)};
 constexpr ContactFilter FloorSensor{layer::PlayerSensor, PlayerSensor.meets | layer::World | layer::Foot};
 constexpr ContactFilter Foot{layer::Foot, layer::PlayerSensor};
+/// Zones for the player alone and for the companion alone, and the body of somebody who is in the way.
+constexpr ContactFilter ForPlayer{layer::Zone, layer::PlayerSensor};
+constexpr ContactFilter ForCompanion{layer::Zone, layer::Person};
+constexpr ContactFilter Bystander{layer::Person, layer::PlayerBody | layer::Vehicle};
 constexpr ContactFilter WallProbe{layer::Probe, layer::World};
 constexpr ContactFilter Clock{layer::Clock, layer::Clock};
 } // namespace filter

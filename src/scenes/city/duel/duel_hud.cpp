@@ -1,0 +1,79 @@
+#include "scenes/city/duel/duel_hud.h"
+
+#include "art/duel/duel_art.h"
+#include "art/ui/widgets.h"
+#include "scenes/common/wording.h"
+
+namespace scenes {
+namespace {
+
+using art::at;
+using game::DuelScreen;
+namespace theme = art::theme;
+namespace anchor = ui::anchor;
+
+constexpr game::Phrase You{"Você", "You", "Tú"};
+constexpr game::Phrase Opponent{"Rival", "Rival", "Rival"};
+
+DuelScreen::Title addTitle(const City& city, ui::Element& layer) {
+    const auto& w = city.kit<art::Widgets>();
+    ui::Element& panel = layer.child("DuelTitle");
+    ui::Element& holder = panel.child("Holder", at({}, {1000, 124}));
+    holder.add<ui::Image>(city.kit<art::DuelArt>().band);
+    return {.panel = panel,
+            .holder = holder,
+            .heading = w.label(holder, at({0, 2}, {860, 120}), {}, theme::sized(theme::Banner, 84)),
+            .figure = w.label(holder, at({0, -138}, {600, 160}), {}, theme::sized(theme::Banner, 116)),
+            .rule = w.label(panel, at({0, -160}, {820, 60}), {}, theme::sized(theme::Label, 38))};
+}
+
+ui::Text& addPoints(const City& city, ui::Element& panel, float side, const game::Phrase& who, Color color) {
+    const auto& w = city.kit<art::Widgets>();
+    say(city, w.label(panel, at({side * 128, 0}, {76, 40}), {}, theme::Small), who);
+    ui::Element& cell = w.patch(panel, at({side * 58, 0}, {56, 52}), color, 14).element();
+    return w.label(cell, ui::Fill, "0", theme::sized(theme::Label, 38));
+}
+
+DuelScreen::Score addScore(const City& city, ui::Element& layer) {
+    const auto& w = city.kit<art::Widgets>();
+    ui::Element& panel = w.patch(layer, at(anchor::Top, {0, -46}, {350, 66}), theme::Panel, 22).element();
+    w.label(panel, at({}, {56, 44}), "X1", theme::tinted(theme::sized(theme::Title, 30), theme::Accent));
+    return {panel, addPoints(city, panel, -1, You, theme::Plain),
+            addPoints(city, panel, 1, Opponent, theme::Bad)};
+}
+
+DuelScreen::Warning addWarning(const City& city, ui::Element& layer) {
+    const auto& w = city.kit<art::Widgets>();
+    ui::Element& panel = layer.child("DuelWarning", at({0, 150}, {1000, 96}));
+    panel.add<ui::Image>(city.kit<art::DuelArt>().band);
+    ui::Element& circle =
+        w.picture(panel, at({80, -110}, Vec2(100)), w.sprites.ring, theme::Accent).element();
+    return {.panel = panel,
+            .text = w.label(panel, at({}, {860, 84}), {}, theme::sized(theme::Title, 50)),
+            .countdown = w.label(panel, at({0, -235}, {160, 130}), {},
+                                 theme::tinted(theme::sized(theme::Banner, 96), theme::Bad)),
+            .indica = w.icon(circle, at({}, Vec2(70)), art::Icon::Run).element()};
+}
+
+DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
+    const auto& w = city.kit<art::Widgets>();
+    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 74}, {360, 96}), theme::Panel, 22).element();
+    return {panel, w.label(panel, at({0, 18}, {320, 44})), w.progressBar(panel, at({0, -22}, {310, 20})).bar};
+}
+
+} // namespace
+
+DuelScreen::Links buildDuelHud(const City& city) {
+    ui::Element& layer = city.hud.layers.notices;
+    return {.title = addTitle(city, layer),
+            .score = addScore(city, layer),
+            .warning = addWarning(city, layer),
+            .closing = addClosing(city, layer),
+            .cor{.plain = color::White,
+                 .figure = theme::Accent,
+                 .won = theme::Good,
+                 .lost = theme::Bad,
+                 .fight = theme::Accent}};
+}
+
+} // namespace scenes
