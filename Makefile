@@ -2,12 +2,12 @@
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build tour format lint packages clean
+.PHONY: play test build tour bench sanitize format lint packages clean
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/tarvolo; else \
 	    echo "There is no display here, so a scripted tour is played off screen instead."; \
-	    tools/tour.sh; fi
+	    $(MAKE) --no-print-directory tour; fi
 
 test: build/build.ninja
 	cmake --build --preset release -j $(JOBS)
@@ -16,8 +16,18 @@ test: build/build.ninja
 build: build/build.ninja
 	cmake --build --preset release -j $(JOBS) --target tarvolo tarvolo-drive
 
-tour: build
-	@tools/tour.sh
+tour: build/build.ninja
+	cmake --build --preset release -j $(JOBS) --target tarvolo-tour
+	@build/tarvolo-tour build/tour
+
+bench: build/build.ninja
+	cmake --build --preset release -j $(JOBS) --target measure-speed
+	@build/measure-speed
+
+sanitize: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS) --target tarvolo-tests tarvolo-journeys
+	ctest --preset sanitize -j $(JOBS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -15,10 +15,10 @@ constexpr const char* Haunts[]{"Campo1",     "Campo2",     "Campo3", "Campo4", "
 
 /// What closes, ends or leaves something, the innermost first.
 constexpr const char* WaysOut[]{
-    "HouseAdClient.Close", "Menu.CancelSair",   "Menu.Resume",     "Menu.SaiTela",  "Menu.DevOff",
-    "Loja.FechaLoja",      "Save.ClosePersona", "Invent.FechaInv", "Piso.MapOff",   "Npc01.ExitCmd",
-    "Tuto.FechaTuto",      "Bike.BikeSai",      "Car.CarSai",      "Eixo.puxEmbol", "TelaIni.ConfCancel",
-    "TelaIni.StartTeste",  "TelaIni.Single",    "TelaIni.Volta",   "Hard.Pula"};
+    "HouseAds.CloseCard", "Menu.CancelSair",   "Menu.Resume",     "Menu.SaiTela",  "Menu.DevOff",
+    "Loja.FechaLoja",     "Save.ClosePersona", "Invent.FechaInv", "Piso.MapOff",   "Npc01.ExitCmd",
+    "Tuto.FechaTuto",     "Bike.BikeSai",      "Car.CarSai",      "Eixo.puxEmbol", "TelaIni.ConfCancel",
+    "TelaIni.StartTeste", "TelaIni.Single",    "TelaIni.Volta",   "Hard.Pula"};
 
 /// The program would end; and the city is left only seldom, or the monkey would never get far in it.
 bool shunned(const ui::Control& control, Random& random) {
