@@ -27,11 +27,16 @@ std::optional<Vec2> openPoint(ui::Canvas& canvas, const ui::PlacedControl& place
 } // namespace
 
 std::optional<ui::PlacedControl> Driver::uncoveredControl(std::string_view operation) {
-    for (const ui::PlacedControl& placed : app_.canvas().visibleControls())
-        if (boundTo(*placed.control, operation) &&
-            app_.canvas().controlAt(centreOf(placed)) == placed.control)
-            return placed;
-    return std::nullopt;
+    std::optional<ui::PlacedControl> found;
+    for (const ui::PlacedControl& placed : app_.canvas().visibleControls()) {
+        if (!boundTo(*placed.control, operation) ||
+            app_.canvas().controlAt(centreOf(placed)) != placed.control)
+            continue;
+        // A control that is there for this operation goes before one that calls it in passing.
+        if (placed.control->operations().front() == operation) return placed;
+        found = placed;
+    }
+    return found;
 }
 
 ui::PlacedControl Driver::requireControl(std::string_view operation) {
