@@ -33,8 +33,8 @@ std::optional<ui::PlacedControl> Driver::uncoveredControl(std::string_view opera
             app_.canvas().controlAt(centreOf(placed)) != placed.control)
             continue;
         // A control that is there for this operation goes before one that calls it in passing.
-        if (placed.control->operations().front() == operation) return placed;
-        found = placed;
+        if (!found || placed.control->operations().size() < found->control->operations().size())
+            found = placed;
     }
     return found;
 }
