@@ -12,14 +12,12 @@ namespace {
 TEST(OneShots, AHitSoundIsRemovedWhenItEndsHoweverLongThatTakes) {
     Bench bench;
     const std::array clips{std::make_shared<const AudioClip>(AudioClip{.name = "Long", .seconds = 3})};
-    std::make_shared<const AudioClip>("Long", 3.0f, [] { return std::vector<float>(); })
-};
-Object& object = bench.scene.create("HitSom");
-object.add<HitSom>(bench.game, object.add<AudioSource>(), clips);
-bench.run(2.9f);
-EXPECT_TRUE(bench.scene.findObject("HitSom"));
-bench.run(1.2f);
-EXPECT_FALSE(bench.scene.findObject("HitSom"));
+    Object& object = bench.scene.create("HitSom");
+    object.add<HitSom>(bench.game, object.add<AudioSource>(), clips);
+    bench.run(2.9f);
+    EXPECT_TRUE(bench.scene.findObject("HitSom"));
+    bench.run(1.2f);
+    EXPECT_FALSE(bench.scene.findObject("HitSom"));
 }
 
 TEST(OneShots, TheClosedAreaNoticeSpeaksTheLanguageAndGoesAfterTwoSeconds) {

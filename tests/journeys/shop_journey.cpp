@@ -111,7 +111,7 @@ TEST(KiteEditor, EachSliderReshapesItsKiteInItsOwnWay) {
     journey.toCity();
     journey.taps({"MovPlayer.InventOn", "Rabi.CriaInv"});
     const Object* model = &journey.object("ShapeablePipa");
-    std::vector seen{shapeOf(*model)};
+    std::vector<std::vector<Vec3>> seen{shapeOf(*model)};
     for (int slider = 1; slider <= Editpip::SliderCount; ++slider) {
         if (slider == Editpip::PipaSliders + 1) {
             journey.tap("Editpip.PipaRaia");
