@@ -134,14 +134,14 @@ TEST(KiteEditor, TheEditedKiteFliesAndItsShapeIsKeptButNotItsPattern) {
         first.own({"Pip04", "Pip05"});
         first.toCity();
         first.taps({"MovPlayer.InventOn", "Rabi.CriaInv"});
-        first.slide("Editpip.cimaUp", 0.3f);
+        first.slide("Editpip.cimaUp", 0.5f);
         first.slide("Editpip.bico", 1);
         first.taps({"Editpip.TrocaEdit", "Editpip.EstSobe", "Editpip.EstSobe", "Editpip.EstSobe",
                     "Editpip.Est05", "Editpip.EstDesce", "Invent.InvReady"},
                    0.1f);
         first.hold("Eixo.vaiOn", 0.5f);
         EXPECT_EQ(first.paper(), "Est101");
-        EXPECT_NEAR(first.get("pref.cimaUp").get<float>(), 30, 1);
+        EXPECT_NEAR(first.get("pref.cimaUp").get<float>(), 50, 1);
         EXPECT_TRUE(first.get("pref.ponta").is_null());
         shape = shapeOf(first.object("ShapeablePipa"));
 

@@ -130,16 +130,19 @@ Bitmap paintLineIcon(int look) {
 }
 
 Bitmap paintRibbon() {
-    Painter painter({64, 32}, {2, 1});
-    painter.line({-1, 0.5f}, {3, 0.5f}).stroke(color::White, 0.16f);
-    for (const float x : {0.15f, 0.65f, 1.15f, 1.65f}) {
-        painter.polygon({{x - 0.1f, 0.5f},
-                         {x + 0.02f, 0},
-                         {x + 0.34f, 0.04f},
-                         {x + 0.12f, 0.5f},
-                         {x + 0.34f, 0.96f},
-                         {x + 0.02f, 1}});
-        painter.fill(color::White);
+    constexpr int Strips = 6;
+    Painter painter({256, 128}, {2, 1});
+    painter.line({-1, 0.5f}, {3, 0.5f}).stroke(rgb(0xC8C8C8), 0.06f);
+    // One more than fit, so that the strip which hangs over the end comes in again at the start.
+    for (int strip = -1; strip < Strips; ++strip) {
+        const Vec2 knot(2 * float(strip) / Strips, 0.5f);
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool folded = (strip % 2 == 0) == (side > 0);
+            const Vec2 tip = knot + (folded ? Vec2(0.36f, 0.38f * side) : Vec2(0.2f, 0.5f * side));
+            painter.moveTo(knot).curveTo(knot + Vec2(0, 0.2f * side), tip - Vec2(0.1f, 0.1f * side), tip);
+            painter.lineTo(tip + Vec2(0.2f, -0.1f * side)).lineTo(knot + Vec2(0.08f, 0));
+            painter.fill(folded ? rgb(0xD2D2D2) : color::White);
+        }
     }
     return painter.finish();
 }

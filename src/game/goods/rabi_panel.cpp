@@ -9,10 +9,13 @@ void RabiPanel::start() {
     turnTo(KitePage);
 }
 
-void RabiPanel::fixedStep(float /*dt*/) {
+void RabiPanel::fixedStep(float dt) {
     if (state.menu.pause) return;
     links_.camera.setEnabled(state.invent.open);
     if (!state.invent.open) return;
+
+    // A kite that is being worked on is held straight.
+    if (!links_.pipAnim.enabled()) links_.pipAnim.object().approachLocalRotation({}, 6, dt);
 
     const Tail& tail = links_.tail;
     const auto links = static_cast<float>(state.rabi.sess);

@@ -47,7 +47,9 @@ ui::Slider& addSlider(const Fitting& f, ui::Element& group, int slider) {
     const Fitting::Grid rows{{0, -40},
                              {1, pipa ? Editpip::PipaSliders : Editpip::SliderCount - Editpip::PipaSliders},
                              {506, pipa ? 66 : 92}};
-    ui::Element& row = f.w.patch(group, rows.place(pipa ? slider : slider - Editpip::PipaSliders)).element();
+    ui::Element& row =
+        f.w.patch(group, rows.place(pipa ? slider : slider - Editpip::PipaSliders), Fitting::CellColor)
+            .element();
     f.caption(row, at({-146, 0}, {180, 56}), SliderNames.at(slider - 1),
               theme::left(theme::sized(theme::Body, 23)));
     return f.w.slider(row, {.position{94, 0}, .size{296, 0}, .stretch{0, 1}},

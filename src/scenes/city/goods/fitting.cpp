@@ -17,7 +17,7 @@ void Fitting::bind(ui::Button& button, ui::Operation operation, Sound sound) con
 }
 
 art::IconButton Fitting::cell(ui::Element& parent, const ui::Layout& layout) const {
-    const art::IconButton tile = w.tile(parent, layout, kite.design->texture, rgb(0x2C5CAD));
+    const art::IconButton tile = w.tile(parent, layout, kite.design->texture, CellColor);
     tile.icon.element().size *= 1.25f;
     return tile;
 }

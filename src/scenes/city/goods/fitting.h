@@ -20,6 +20,8 @@ struct Fitting {
     };
     using Swatches = Numbered<ui::Button, art::TackleLooks - 1>;
 
+    static constexpr Color CellColor = rgb(0x2C5CAD);
+
     const City& city;
     const art::Widgets& w;
     const PlayerKite& kite;

@@ -74,7 +74,7 @@ WheelView addWheel(const Fitting& f, ui::Element& page) {
     WheelView wheel{selector, mark, w.label(page, at({-14, 0}, {64, 90}), "0", theme::Banner), {}};
     for (int slot = 1; slot <= SlotCount; ++slot) {
         wheel.slots.push_back(
-            w.roundButton(page, at(slotPlace(slot), Vec2(SlotSize)), Icon::Kite, rgb(0x2C5CAD)));
+            w.roundButton(page, at(slotPlace(slot), Vec2(SlotSize)), Icon::Kite, Fitting::CellColor));
         ui::Image& picture = wheel.slots.back().icon;
         picture.texture = f.city.kit<art::KiteDesigns>().none;
         picture.element().stretch = Vec2(0.86f);
@@ -107,7 +107,7 @@ TailView addTailPage(const Fitting& f, ui::Element& page) {
                  .button);
     const art::OptionRow option = w.optionRow(page, at({0, -226}, {500, 80}));
     say(f.city, option.caption, {"Rabiola na raia", "Tail on the raia", "Cola en la raia"});
-    option.face.color = rgb(0x2C5CAD);
+    option.face.color = Fitting::CellColor;
     return {{.fita = f.kite.ribbon,
              .cor = art::PaintColors,
              .gauge = w.progressBar(page, at({0, 16}, {500, 22})).bar,
@@ -154,7 +154,8 @@ Light& addLamp(Camera& camera) {
 OutfitPanel buildOutfitPanel(const Fitting& f) {
     ui::Element& root = f.city.hud.layers.panels.child("OutfitPanel");
     root.hide();
-    ui::Element& panel = f.w.panel(root, at(ui::anchor::Right, {-30 - PanelSize.x / 2, -8}, PanelSize));
+    ui::Element& panel = f.w.panel(root, at(ui::anchor::Right, {-30 - PanelSize.x / 2, -8}, PanelSize),
+                                   withAlpha(theme::Panel, 0.96f));
     const std::vector<art::IconButton> tabs = addTabs(f.w, panel);
     const auto pages = Refs<ui::Element, RabiPanel::PageCount>::from([&](int) -> auto& {
         return panel.child("Page", at({0, 44}, {}));

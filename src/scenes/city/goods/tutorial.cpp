@@ -1,7 +1,5 @@
 #include "scenes/city/goods/tutorial.h"
 
-#include "engine/scene/follower.h"
-
 namespace scenes {
 namespace {
 
@@ -25,10 +23,20 @@ constexpr std::array<Phrase, Tuto::LessonCount> Lessons{{
     {"Movimento", "Move", "Mover"},
 }};
 
-/// A place in the overlay that stays on one of the real controls.
+/// Keeps its element on one of the real controls, however the two are anchored.
+class Pin : public ui::Widget {
+public:
+    Pin(Object& object, const ui::Element& control) : Widget(object), control_(control) {}
+
+    void lateFrame(float /*dt*/) override { element().setScreenPosition(control_.screenPosition()); }
+
+private:
+    const ui::Element& control_;
+};
+
 ui::Element& pinTo(ui::Element& parent, const ui::Element& control) {
     ui::Element& pin = parent.child("Pin", at({}, {}));
-    pin.add<Follower>(control.object());
+    pin.add<Pin>(control);
     return pin;
 }
 
@@ -107,7 +115,7 @@ game::MenuTutorial& buildTutorial(const Fitting& f) {
     // Among the controls that it explains, so that it goes when they do.
     ui::Element& overlay = f.city.hud.layers.top.child("Tutorial");
     ui::Element& bar =
-        f.w.patch(overlay, at(ui::anchor::Top, {0, -124}, {380, 80}), theme::Panel, 28).element();
+        f.w.patch(overlay, at(ui::anchor::Top, {0, -112}, {380, 72}), theme::Panel, 28).element();
     f.caption(bar, at({-14, 12}, {310, 40}), Heading);
     auto& tuto = f.city.scene.create("Tutorial")
                      .add<Tuto>(f.city.game,
