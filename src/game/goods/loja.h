@@ -38,7 +38,7 @@ public:
         ui::Element& tabMarker;
         Numbered<ui::Image, CellCount> escRaw; ///< The cells' pictures.
         ui::Element& cellMarker;
-        ui::Element& pager; ///< Only the diamond kites fill more than a page.
+        ui::Element& pager; ///< Under the kites.
         ui::Text& pageLabel;
     };
 

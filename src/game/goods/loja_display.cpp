@@ -50,7 +50,7 @@ void Loja::showShelf(float dt) {
     shelf.tabMarker.setScreenPosition(shelf.tabs[tipo_].screenPosition());
     shelf.cellMarker.setScreenPosition(chosen.screenPosition());
     swing_.step(chosen, shelf.cellMarker, dt);
-    shelf.pager.setShown(tipo_ == PipaTab);
+    shelf.pager.setShown(sellsKites());
     shelf.pageLabel.set(tipo_ == PipaTab ? fmt::format("{}/3", page_) : "1/1");
 }
 

@@ -85,7 +85,7 @@ Object& addLesson(const Fitting& f, ui::Element& group, const ui::Element& butto
     f.w.icon(pin, at({-reach - 40, reach + 24}, Vec2(72)), Icon::ArrowRight, theme::Accent)
         .element()
         .setAngle(-40);
-    addBubble(f, pin, at({-reach - 220, reach + 96}, {330, 88}), words);
+    addBubble(f, pin, at({-reach - 140, reach + 108}, {330, 88}), words);
     return pin.object();
 }
 
