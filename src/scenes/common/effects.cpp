@@ -4,6 +4,7 @@
 #include "art/sound/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/render_world.h"
+#include "game/goods/one_shots.h"
 
 namespace scenes {
 namespace {
@@ -58,6 +59,17 @@ struct Stage {
     }
 };
 
+/// Gives an effect one of several blows for its sound.
+Spawner withHitSound(const Workshop& workshop, Spawner effect) {
+    return [workshop, effect = std::move(effect)](const Pose& pose) {
+        effect(pose);
+        auto& source = workshop.scene.create("HitSom", pose.position).add<AudioSource>();
+        source.volume = 0.8f;
+        source.maxDistance = Voice{}.reach;
+        source.object().add<game::HitSom>(workshop.game, source, workshop.kit<art::Sounds>().impacts);
+    };
+}
+
 } // namespace
 
 Effects makeEffects(const Workshop& workshop) {
@@ -79,7 +91,7 @@ Effects makeEffects(const Workshop& workshop) {
             .splash = spawner(look::Splash, {sounds.tyreWater, 0.6f}),
             .coins = spawner(look::Coins, {sounds.coins, 0.7f}),
             .confetti = spawner(look::Confetti),
-            .hit = spawner(look::Hit, {sounds.impacts[0], 0.8f}),
+            .hit = withHitSound(workshop, spawner(look::Hit)),
             .crash = spawner(look::Crash, {sounds.crashes[0], 0.8f, 70}),
             .debris = spawner(look::Debris, {sounds.impacts[2], 0.5f}),
             .teleport = spawner(look::Teleport, {sounds.teleport, 0.7f})};

@@ -1,7 +1,6 @@
 #include "scenes/city/goods/pick_ups.h"
 
 #include "art/pick_ups/coin.h"
-#include "art/sound/sounds.h"
 #include "art/ui/widgets.h"
 #include "game/goods/one_shots.h"
 #include "game/goods/pick_ups.h"
@@ -32,15 +31,6 @@ Spawner extraKiteSpawner(const City& city) {
     return [workshop = Workshop(city), &player = city.player.root](const Pose& pose) {
         Collider& trigger = addPickUp(workshop.scene, "PipExtra", game::PipExtra::Tag, pose);
         trigger.object().add<game::PipExtra>(workshop.game, trigger, player);
-    };
-}
-
-Spawner hitSoundSpawner(const Workshop& workshop) {
-    return [workshop](const Pose& pose) {
-        constexpr float HeardWithin = 60;
-        auto& source = workshop.scene.create("HitSom", pose.position).add<AudioSource>();
-        source.maxDistance = HeardWithin;
-        source.object().add<game::HitSom>(workshop.game, source, workshop.kit<art::Sounds>().impacts);
     };
 }
 

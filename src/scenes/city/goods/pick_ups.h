@@ -8,8 +8,6 @@ namespace scenes {
 Spawner coinSpawner(const Workshop& workshop);
 /// Of a kite that goes straight to the player.
 Spawner extraKiteSpawner(const City& city);
-/// Of the sound of a blow.
-Spawner hitSoundSpawner(const Workshop& workshop);
 /// Of the notice that an area is closed. It shows on the screen, whatever the pose.
 Spawner lockedNoticeSpawner(const City& city);
 
