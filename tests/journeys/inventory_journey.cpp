@@ -64,6 +64,22 @@ TEST(Inventory, ADuellistsLastKiteIsKeptAndTheNewOnesCanBeFlownAtOnce) {
     EXPECT_EQ(journey.paper(), kites[3]);
 }
 
+TEST(Inventory, AKitePickedUpWithEverySlotFullIsLostButStillEarnsExperience) {
+    GoodsJourney journey;
+    journey.own(Kites(SlotCount, "Rai05"));
+    journey.toCity();
+    Object& copy = journey.object("B04PipClone");
+    copy.setPosition(journey.where("Player") + Vec3(3, 0.6f, 0));
+    copy.show();
+    const int experience = journey.state().menu.xpShow;
+    journey.walkTo(copy.position(), 3, 0.3f);
+    EXPECT_FALSE(copy.shown());
+    EXPECT_EQ(journey.state().menu.xpShow, experience + 5);
+    journey.go(scenes::layout::area(1).savePoint.position);
+    journey.awaitSave();
+    EXPECT_EQ(journey.stored(), Kites(SlotCount, "Rai05"));
+}
+
 TEST(Inventory, TheOutfitPanelSetsTheTailAndClosingItCostsNoKite) {
     GoodsJourney journey;
     const RabiState& tail = journey.state().rabi;

@@ -19,13 +19,8 @@ struct Shopper : GoodsJourney {
     void buy(std::string_view tab, std::string_view cell) { taps({tab, cell, "Loja.Compra"}, 0.3f); }
     float money() { return state().menu.din; }
 
-    const MeshRenderer& reel() { return *drawnUnder(object("Player"), "Drum"); }
-    static const MeshRenderer* drawnUnder(const Object& parent, std::string_view name) {
-        if (parent.name == name) return parent.find<MeshRenderer>();
-        for (const Object* child : parent.children())
-            if (const auto* renderer = drawnUnder(*child, name)) return renderer;
-        return nullptr;
-    }
+    /// The player's is the first that was made.
+    const MeshRenderer& reel() { return *object("Drum").find<MeshRenderer>(); }
 };
 
 TEST(Shop, WhatIsBoughtAndSoldIsThereInTheNextProcess) {

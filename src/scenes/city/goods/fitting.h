@@ -33,7 +33,7 @@ struct Fitting {
     art::IconButton cell(ui::Element& parent, const ui::Layout& layout) const;
     /// A round button for each of colours 1..12.
     Swatches swatches(ui::Element& parent, const Grid& grid, std::span<const Color> colours) const;
-    /// A tab, and the highlight to enable while it is open.
+    /// Adds the face that a tab has while it is open; disable it for the rest of the time.
     ui::Image& highlight(const art::IconButton& tab) const;
     ui::Text& caption(ui::Element& parent, const ui::Layout& layout, const game::Phrase& words,
                       const ui::TextStyle& style = art::theme::Label) const;
