@@ -68,6 +68,48 @@ struct Ride : Journey {
         return glm::length(way) < 2.5f;
     }
 
+    void letGo() {
+        for (const char* button : {"Acel", "Right", "Left"}) set(button, false);
+    }
+
+    /// Fails if on the way the vehicle sinks, takes off, tips, or loses its rider or its controls.
+    testing::AssertionResult rideTo(Vec2 target, float pace) {
+        constexpr Vec3 Kerb{0, 0.31f, 0};
+        bool arrived = false;
+        until(
+            [&] {
+                const Vec3 at = vehicle().position();
+                const auto ground = physics().raycast(at + Kerb, at - Kerb, scenes::layer::World);
+                const bool deaf =
+                    held.contains(kind.rules + ".AcelOn") && !state().bike.goAcel && !state().car.goAcel;
+                if (!ground || !aboard() || deaf || vehicle().up().y < 0.97f) return true;
+                grounds.insert(ground->collider->object().tag);
+                areas.insert(state().save.playerArea);
+                return arrived = steerFor(target, pace);
+            },
+            60);
+        const Vec3 at = vehicle().position();
+        return testing::AssertionResult(arrived)
+               << fmt::format("bound for {}, {}, at {}, {}, {}", target.x, target.y, at.x, at.y, at.z);
+    }
+
+    bool clearBetween(Vec3 from, Vec3 to) {
+        const Vec3 aside = glm::normalize(glm::cross(axis::Up, to - from));
+        return std::ranges::none_of(std::array{-0.9f, -0.45f, 0.0f, 0.45f, 0.9f}, [&](float offset) {
+            const Vec3 shift = aside * offset + axis::Up * 0.65f;
+            return physics().sphereCast(from + shift, to + shift, 0.25f, scenes::layer::World).has_value();
+        });
+    }
+
+    /// The x of a way north from a street to a flying ground, between the trees and benches.
+    float clearLane(Vec3 ground, float street) {
+        for (float x = ground.x - 4; x < ground.x + 6; x += 0.5f)
+            if (clearBetween({x, layout::PavementLevel, street}, {x, layout::PavementLevel, ground.z}))
+                return x;
+        throw drive::Refusal("no vehicle can reach the flying ground from the south");
+    }
+
+    PhysicsWorld& physics() { return scene().system<PhysicsWorld>(); }
     static Object& rootOf(Object& object) { return object.parent() ? rootOf(*object.parent()) : object; }
     static MeshRenderer* modelOf(const Object& object) {
         if (object.name == "CarModel") return object.find<MeshRenderer>();
@@ -78,6 +120,9 @@ struct Ride : Journey {
 
     const Kind& kind;
     std::set<std::string> held;
+    /// What `rideTo` has been over and through.
+    std::set<std::string> grounds;
+    std::set<int> areas;
     float lastYaw = 0;
 };
 
@@ -91,37 +136,32 @@ struct EachVehicle : testing::TestWithParam<const Kind*> {};
 INSTANTIATE_TEST_SUITE_P(Vehicles, EachVehicle, testing::Values(&Bicycle, &Car),
                          [](const auto& info) { return info.param->rules; });
 
-TEST_P(EachVehicle, ToursAllFourAreasOverEveryGroundAndKerb) {
-    constexpr Vec2 Tour[]{{134, 50},  {140, 42},  {154, 42},  {160, 50},  {160, 90},  {166, 96},  {186, 96},
-                          {193, 104}, {193, 114}, {188, 118}, {184, 112}, {190, 104}, {188, 96},  {166, 96},
-                          {160, 104}, {160, 154}, {154, 160}, {134, 160}, {128, 168}, {128, 178}, {132, 182},
-                          {134, 176}, {128, 170}, {124, 160}, {102, 160}, {96, 154},  {96, 102},  {90, 96},
-                          {70, 96},   {63, 104},  {63, 112}};
+TEST_P(EachVehicle, ToursTheStreetsOfAllFourAreas) {
     Ride game(*GetParam(), {.framesPerSecond = 30});
     game.clearStreets();
-    game.boardAt(onPavement(128, 60, 160));
-    auto& physics = game.scene().system<PhysicsWorld>();
-    std::set<std::string> grounds;
-    std::set<int> areas;
+    game.boardAt(onStreet(140, 42, 90));
+    for (Vec2 corner : {Vec2(222, 42), {226, 50}, {226, 222}, {218, 226}, {34, 226}, {30, 218}, {30, 150}})
+        ASSERT_TRUE(game.rideTo(corner, 5.5f));
+    EXPECT_EQ(game.areas, (std::set{1, 2, 3, 4}));
+}
 
-    for (Vec2 target : Tour) {
-        const bool reached = game.until(
-            [&] {
-                const Vec3 at = game.vehicle().position();
-                const auto ground =
-                    physics.raycast(at + Vec3(0, 0.4f, 0), at - Vec3(0, 0.4f, 0), scenes::layer::World);
-                if (!ground || !game.aboard() || game.vehicle().up().y < 0.97f) return true;
-                grounds.insert(ground->collider->object().tag);
-                areas.insert(game.state().save.playerArea);
-                return game.steerFor(target, 5.5f);
-            },
-            20);
-        const Vec3 at = game.vehicle().position();
-        ASSERT_TRUE(reached && game.aboard() && glm::distance(Vec2(at.x, at.z), target) < 2.6f)
-            << "bound for " << target.x << ", " << target.y << " at " << at.x << ", " << at.y << ", " << at.z;
+TEST_P(EachVehicle, CrossesTheKerbAndCirclesOnEveryFlyingGround) {
+    constexpr float StreetToTheSouth[]{42, 96, 96, 160};
+    Ride game(*GetParam(), {.framesPerSecond = 30});
+    game.clearStreets();
+    for (int area = 1; area <= layout::AreaCount; ++area) {
+        const Vec3 ground = layout::area(area).ground.position;
+        game.go(ground);
+        const float street = StreetToTheSouth[area - 1];
+        const float lane = game.clearLane(ground, street);
+        game.boardAt(onStreet(lane, street));
+        ASSERT_TRUE(game.rideTo({lane, ground.z - 4}, 4));
+        for (Vec2 round : {Vec2(0, 4), {4, 0}, {0, -4}, {-4, 0}})
+            ASSERT_TRUE(game.rideTo(Vec2(ground.x, ground.z) + round, 2.5f));
+        game.letGo();
+        game.taps({game.kind.leave}, 2.5f);
     }
-    EXPECT_TRUE(grounds.contains("Chao") && grounds.contains("Concreto"));
-    EXPECT_EQ(areas, (std::set{1, 2, 3, 4}));
+    EXPECT_TRUE(game.grounds.contains("Chao") && game.grounds.contains("Concreto"));
 }
 
 TEST_P(EachVehicle, ACrashThrowsThePlayerWhoEndsOnFootWithTheVehicleBack) {
@@ -158,7 +198,7 @@ TEST_P(EachVehicle, TheKeysDriveAndThePlayerGetsOffAndOnAgain) {
     const Vec3 pausedAt = game.vehicle().position();
     game.wait(1);
     EXPECT_LT(glm::distance(game.vehicle().position(), pausedAt), 0.1f);
-    game.taps({"Menu.PauseOff"});
+    game.taps({"Menu.Resume"});
 
     game.key('S', true);
     ASSERT_TRUE(game.until([&] { return game.speed() < -0.5f; }, 5));
@@ -195,12 +235,15 @@ TEST(Vehicles, AWallStopsTheCarAtFullNitroAndCracksItsWindscreen) {
 TEST(Vehicles, TheCarKnocksARivalDownAndCutsHisKite) {
     Ride game(Car);
     game.clearStreets();
-    const Vec3 rival = game.where("B03bot");
-    game.boardAt({rival + Vec3(9, 0, 0), 270});
-    const RigState& rig = game.state().rig(Rig::B03);
+    const Vec3 rival = game.where("B01bot");
+    float heading = 0;
+    const auto runUp = [&] { return rival - euler(0, heading, 0) * Vec3(0, 0, 6); };
+    while (heading < 360 && !game.clearBetween(glm::mix(rival, runUp(), 1.5f), rival)) heading += 15;
+    game.boardAt({runUp(), heading});
+    const RigState& rig = game.state().rig(Rig::B01);
     ASSERT_TRUE(game.until([&] { return rig.eixo.ativo && rig.pip.relo == KiteState::OnLine; }, 60));
     game.set("Acel", true);
-    ASSERT_TRUE(game.until([&] { return game.where("MyCar").x < rival.x; }, 6));
+    ASSERT_TRUE(game.until([&] { return glm::distance(game.where("MyCar"), rival) < 1.5f; }, 6));
     EXPECT_EQ(rig.pip.relo, KiteState::Cut);
     EXPECT_TRUE(game.aboard());
 }
@@ -234,4 +277,99 @@ TEST(Vehicles, AParkedCarIsTakenOverAndSwappedBack) {
     EXPECT_EQ(game.lookOf("MyCar"), own);
     EXPECT_EQ(game.lookOf("MyCarClone"), parked);
     EXPECT_TRUE(game.canTap("Car.CarEntra"));
+}
+
+TEST(Vehicles, AHeadOnCrashStopsTheTrafficOnlyUntilTheCarIsTowed) {
+    for (bool bodiesCollide : {true, false}) {
+        Ride game(Car);
+        Object& traffic = game.object("Car01");
+        game.clearStreets();
+        game.boardAt(RunUp);
+        game.set("Acel", true);
+        ASSERT_TRUE(game.until([&] { return game.speed() > 9.5f; }, 20));
+        traffic.show();
+        for (Object* part : traffic.children())
+            if (part->tag == "Finish") part->setShown(bodiesCollide);
+        traffic.setPose({game.vehicle().pose() * Vec3(0, 0, 5.2f), euler(0, 90, 0)});
+
+        ASSERT_TRUE(game.until([&] { return game.state().car.colCarOut; }, 1));
+        const double struckAt = game.scene().clock.now();
+        EXPECT_FALSE(game.aboard());
+        ASSERT_TRUE(game.until([&] { return !game.state().car.colCarOut; }, 12));
+        EXPECT_NEAR(game.scene().clock.now() - struckAt, 6.8, 0.03);
+        EXPECT_TRUE(game.until([&] { return game.onFootAndFree(); }, 1));
+    }
+}
+
+TEST(Vehicles, ACyclistWhoIsRunOverEndsOnFootAndUpright) {
+    Ride game(Bicycle);
+    Object& traffic = game.object("Car01");
+    game.clearStreets();
+    game.boardAt(onStreet(140, 42, 270));
+    game.wait(1);
+    traffic.show();
+    traffic.setPose({game.vehicle().position() + Vec3(2, 0, 0), euler(0, 270, 0)});
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.knockedDown(); }, 2));
+    ASSERT_TRUE(game.until([&] { return game.onFootAndFree(); }, 12));
+    EXPECT_TRUE(game.walkTo(layout::Start.position, 5));
+    const Object& body = *game.object("Stand").children().at(0);
+    EXPECT_GT(body.up().y, 0.999f);
+    EXPECT_LT(glm::distance(body.position(), game.where("Player")), 0.01f);
+}
+
+TEST(Vehicles, AWheelieLiftsTheFrontAndTheCameraCirclesThenFallsInBehind) {
+    Ride game(Bicycle);
+    game.clearStreets();
+    game.boardAt(RunUp);
+    const auto cameraHeading = [&] {
+        return glm::dot(game.object("VehicleCamera").forward(), game.vehicle().forward());
+    };
+    game.set("Grau", true);
+    game.wait(4);
+    EXPECT_GT(game.where("FrontWheel").y, layout::StreetLevel + 0.8f);
+    EXPECT_NEAR(game.speed(), 6, 0.3f);
+    EXPECT_GT(cameraHeading(), 0.9f);
+
+    game.stick("UiVeicLook", {1, 0});
+    game.wait(1.8f);
+    game.liftStick("UiVeicLook");
+    game.wait(1.8f);
+    EXPECT_LT(cameraHeading(), -0.9f);
+    game.set("Grau", false);
+    game.wait(2.5f);
+    EXPECT_GT(cameraHeading(), 0.9f);
+    EXPECT_LT(game.where("FrontWheel").y, layout::StreetLevel + 0.35f);
+}
+
+TEST(Vehicles, ABicycleRiddenOffARoofIsWalkedUntilItLands) {
+    Ride game(Bicycle);
+    game.clearStreets();
+    game.boardAt(RunUp);
+    game.set("Acel", true);
+    game.vehicle().translate({0, 30, 0});
+    game.wait(1.2f);
+    EXPECT_FALSE(game.state().bike.goAcel);
+    game.set("Right", true);
+    EXPECT_TRUE(game.state().bike.goPeRight && !game.state().bike.goRight);
+    game.wait(3);
+    EXPECT_NEAR(game.vehicle().position().y, layout::StreetLevel, 0.16f);
+    EXPECT_LT(game.state().bike.chaoCheck, 1);
+}
+
+TEST(Vehicles, NitroDrainsOnlyItsBarWhileTheAcceleratorIsUp) {
+    Ride game(Car, {.framesPerSecond = 25});
+    game.clearStreets();
+    game.boardAt(RunUp);
+    game.tap("Car.NitroOn");
+    game.wait(8);
+    game.hold("Car.AcelOn", 1); // Brings the bar back to 0.95.
+    game.wait(9);
+    EXPECT_TRUE(game.state().car.nitro);
+    game.wait(1);
+    EXPECT_FALSE(game.state().car.nitro);
+
+    game.state().car.stockNitro = 0;
+    game.taps({"Car.NitroOn"});
+    EXPECT_FALSE(game.state().car.nitro);
+    EXPECT_TRUE(game.shows("X 0"));
 }

@@ -15,6 +15,7 @@ struct CarMeshes {
     MeshRef middle = modelCar(CarDetail::Middle);
     MeshRef far = modelCar(CarDetail::Far);
     MeshRef glass = modelCarGlass();
+    MeshRef shade = modelCarShade();
 };
 
 constexpr float ViewDistance = 150;
@@ -24,6 +25,24 @@ Material glossy(TextureRef texture, Blend blend) {
             .blend = blend,
             .detail = SurfaceDetail::BumpedAndGlossy,
             .gloss = 0.7f};
+}
+
+/// On stiff springs: the bodywork rises by only a share of the local height that it is given.
+Object& addChassis(Object& root) {
+    constexpr float Give = 0.4f;
+    Object& springs = root.child("Springs");
+    springs.setLocalScale(Give);
+    Object& chassis = springs.child("Chassis");
+    chassis.setLocalScale(1 / Give);
+    return chassis;
+}
+
+/// The dark under a car, which keeps it on the ground even where the sun casts no shadows.
+void addShade(Object& root, MeshRef mesh) {
+    auto& shade = root.child("Shade").add<MeshRenderer>(
+        std::move(mesh), makeMaterial({.shading = Shading::Unlit, .blend = Blend::Alpha}));
+    shade.castsShadow = false;
+    shade.viewDistance = 35;
 }
 
 } // namespace
@@ -43,7 +62,7 @@ CarModel addCar(Object& parent, Library& library, int look, Glazing glazing) {
     Object& rightPivot = root.child("RightPivot", car::FrontWheel);
     const CarModel model{
         .root = root,
-        .chassis = root.child("Chassis"),
+        .chassis = addChassis(root),
         .leftPivot = leftPivot,
         .rightPivot = rightPivot,
         .leftWheel = leftPivot.child("LeftWheel"),
@@ -55,6 +74,7 @@ CarModel addCar(Object& parent, Library& library, int look, Glazing glazing) {
     model.renderer.viewDistance = ViewDistance;
     root.add<RigidParts>(model.renderer, std::vector<const Object*>{&model.chassis, &model.leftWheel,
                                                                     &model.rightWheel, &model.rearAxle});
+    addShade(root, meshes.shade);
     return model;
 }
 

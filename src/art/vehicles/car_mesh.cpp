@@ -264,4 +264,20 @@ MeshRef modelCarGlass() {
     return b.finish();
 }
 
+MeshRef modelCarShade() {
+    constexpr std::array<float, 4> Across{-1.05f, -0.7f, 0.7f, 1.05f}, Along{2.15f, 1.65f, -1.65f, -2.15f};
+    MeshBuilder b;
+    for (std::size_t row = 0; row < Along.size(); ++row) {
+        for (std::size_t column = 0; column < Across.size(); ++column) {
+            const bool inner = row % 3 != 0 && column % 3 != 0;
+            b.color = rgb(0x0c0a18, inner ? 0.5f : 0);
+            const auto corner = b.vertex({Across[column], 0.025f, Along[row]}, axis::Up);
+            if (row == 0 || column == 0) continue;
+            b.face(corner - 1, corner - 5, corner - 4);
+            b.face(corner - 1, corner - 4, corner);
+        }
+    }
+    return b.finish();
+}
+
 } // namespace art

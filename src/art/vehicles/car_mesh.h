@@ -12,5 +12,7 @@ enum class CarDetail { Near, Middle, Far };
 engine::MeshRef modelCar(CarDetail detail);
 /// The cabin's shell again, just inside it.
 engine::MeshRef modelCarGlass();
+/// A soft dark patch on the ground.
+engine::MeshRef modelCarShade();
 
 } // namespace art

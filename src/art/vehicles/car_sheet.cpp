@@ -97,7 +97,7 @@ void drawFront(Painter& p) {
     shadeLow(p, 0.9f);
     p.rect({-0.7f, 0.5f}, {1.4f, 0.22f}, 0.1f).fillOutlined(Rubber, Chrome, 0.014f);
     for (float y : {0.56f, 0.61f, 0.66f}) p.line({-0.38f, y}, {0.38f, y}).stroke(rgb(0x8a9099), 0.014f);
-    p.polygon({{0, 0.68f}, {0.05f, 0.62f}, {0, 0.53f}, {-0.05f, 0.62f}}).fillOutlined(Chrome, Rubber, 0.02f);
+    p.circle({0, 0.61f}, 0.05f).fillOutlined(Chrome, Rubber, 0.02f);
 }
 
 void drawBack(Painter& p, const Look& look) {

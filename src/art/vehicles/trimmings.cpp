@@ -60,7 +60,7 @@ Object& addBoardingRing(Object& parent, Vec3 centre, float radius) {
 Object& addNitroFlames(Object& chassis) {
     MeshBuilder b;
     b.onBothSides([&] { jet(b, 0.09f, 0.7f, rgb(0xffffff), rgb(0x9fe4ff, 0.8f)); });
-    b.onBothSides([&] { jet(b, 0.19f, 1.7f, rgb(0x2f8cff, 0.6f), rgb(0xff7a1a, 0.25f)); });
+    b.onBothSides([&] { jet(b, 0.19f, 1.7f, rgb(0x2f8cff, 0.6f), rgb(0xff9a2a, 0.1f)); });
     Object& flames = chassis.child("NitroFlames", car::Exhaust * Vec3(0, 1, 1));
     flames.hide();
     addGlowing(flames, b.finish(), 50);

@@ -39,6 +39,26 @@ Proxy& proxyAt(const btCollisionObject& object, int child) {
     return solids[child >= 0 && child < std::ssize(solids) ? child : 0]->proxy;
 }
 
+/// Finds the first solid that a sweeping body does not touch already.
+struct FreshHit : btCollisionWorld::ConvexResultCallback {
+    explicit FreshHit(const Body& body) : own(&body.rigid) {
+        m_collisionFilterGroup = static_cast<int>(body.filter().layer);
+        m_collisionFilterMask = static_cast<int>(body.filter().meets);
+    }
+
+    bool needsCollision(btBroadphaseProxy* other) const override {
+        return other->m_clientObject != own && ConvexResultCallback::needsCollision(other);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool /*inWorldSpace*/) override {
+        if (hit.m_hitFraction > 0.01f)
+            m_closestHitFraction = std::min(m_closestHitFraction, hit.m_hitFraction);
+        return m_closestHitFraction;
+    }
+
+    const btCollisionObject* own;
+};
+
 } // namespace
 
 bool Dynamics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -198,7 +218,10 @@ void Dynamics::prepare() {
 void Dynamics::step(float dt, std::vector<Pair>& touching) {
     prepare();
     if (!awake_.empty()) {
-        for (const auto& [depth, body] : awake_) body->beginStep(dt);
+        for (const auto& [depth, body] : awake_) {
+            if (body->target) stopShort(*body);
+            body->beginStep(dt);
+        }
         world_.stepSimulation(dt, 0);
         for (const auto& [depth, body] : awake_) {
             holdBack(*body);
@@ -207,6 +230,22 @@ void Dynamics::step(float dt, std::vector<Pair>& touching) {
         }
     }
     collectContacts(touching);
+}
+
+/// Ends a long carry just inside the first solid on the way. From deeper in, the nearest way out of a low
+/// wall may be over its top.
+void Dynamics::stopShort(Body& body) {
+    constexpr float Bite = 0.03f;
+    const Vec3 way = *body.target - body.object.position();
+    const float length = glm::length(way);
+    if (length < 2 * Bite) return;
+    FreshHit first(body);
+    for (const Solid* solid : body.solids) {
+        const Pose from = body.object.pose() * solid->offset;
+        world_.convexSweepTest(static_cast<const btConvexShape*>(solid->convex.get()), toBullet(from),
+                               toBullet(Pose{from.position + way, from.rotation}), first);
+    }
+    *body.target -= way * std::max(1 - first.m_closestHitFraction - Bite / length, 0.0f);
 }
 
 /// Leaves a fast body half sunk in the first obstacle on its way, where the next step finds the contact.

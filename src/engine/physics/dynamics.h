@@ -53,6 +53,7 @@ private:
     void leave(Body& body);
     void release(Joint& joint);
     void prepare();
+    void stopShort(Body& body);
     void holdBack(Body& body);
     void collectContacts(std::vector<Pair>& touching);
 

@@ -50,7 +50,7 @@ public:
         ContactMask walls;
         MeshRenderer& vidro;  ///< The windscreen.
         MaterialRef texVidro; ///< Cracked glass.
-        /// Controls that are there only on the ground, and among them the one for leaving.
+        /// Controls that are there only on the ground.
         Object& groundControls;
         Object& leaveButton;
         Camera& camVeic;

@@ -1,5 +1,7 @@
 #include "game/vehicles/respveic.h"
 
+#include "game/city/zone_names.h"
+
 namespace game {
 namespace {
 
@@ -11,12 +13,9 @@ constexpr int SpotsOfArea[][Respveic::ParkedCount]{
     {8, 9, 10, 11, Away, Away},
 };
 constexpr int AreasWithCars = std::size(SpotsOfArea);
+/// The areas, and the corners between them.
+constexpr int AreaZoneCount = 7;
 constexpr Vec3 OutOfReach{256, 10, 256};
-
-/// The digit that ends a name such as "A03", if the rest is `stem`; else 0.
-int numberIn(std::string_view name, std::string_view stem) {
-    return name.size() == stem.size() + 1 && name.starts_with(stem) ? name.back() - '0' : 0;
-}
 
 } // namespace
 
@@ -28,17 +27,17 @@ void Respveic::start() {
 }
 
 void Respveic::onTriggerEnter(const Collider& other) {
-    const std::string& name = other.object().name;
-    const int area = numberIn(name, "A0");
-    if (area >= 1 && area <= AreasWithCars && area != state.save.playerArea) RespA(area);
-    if (area > AreasWithCars && area <= 7) Remove9Carros();
+    const int area = numberIn(other, "A", AreaZoneCount);
+    if (area > AreasWithCars)
+        Remove9Carros();
+    else if (area != 0 && area != state.save.playerArea)
+        RespA(area);
 
     if (state.movPlayer.onFoot() && !swapping_) {
-        const int parked = numberIn(name, "EnterCar0");
-        if (parked >= 1 && parked <= ParkedCount) run(PosEnterCar(links_.parked[parked - 1]));
-        if (name == "CloneCarEnter") run(TrocaClone());
+        if (const int k = numberIn(other, "EnterCar", ParkedCount)) run(PosEnterCar(links_.parked[k - 1]));
+        if (other.named("CloneCarEnter")) run(TrocaClone());
     }
-    if (name == "RespTrig") respawn();
+    if (other.named("RespTrig")) respawn();
 }
 
 void Respveic::RespA(int area) {

@@ -32,7 +32,7 @@ Object& addSeat(Object& frame) {
 }
 
 Object& addFollowPoint(Object& heading) {
-    Object& base = heading.child("FollowBase", {0, -0.05f, -0.6f});
+    Object& base = heading.child("FollowBase", {0, -0.12f, -1});
     base.setLocalScale({1, 2, 4.4f});
     return base.child("FollowPoint", {0.4f, 0.8f, -0.5f});
 }

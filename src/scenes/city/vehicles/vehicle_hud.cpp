@@ -60,9 +60,10 @@ VehicleHud buildVehicleHud(const City& city) {
         return hudButton(widgets.holdButton(layer, art::at(corner, position, Vec2(size)), icon, color));
     };
 
-    ui::Element& nitroReady = widgets.picture(car, TrickPlace, widgets.sprites.glow, NitroBlue).element();
+    ui::Element& nitroReady =
+        widgets.picture(carOnGround, TrickPlace, widgets.sprites.glow, NitroBlue).element();
     nitroReady.setScale(1.7f);
-    const auto nitro = widgets.roundButton(car, TrickPlace, Icon::Fire, NitroBlue);
+    const auto nitro = widgets.roundButton(carOnGround, TrickPlace, Icon::Fire, NitroBlue);
     const auto wheelie = widgets.holdButton(bicycle, TrickPlace, Icon::Bike);
     wheelie.icon.element().setAngle(32);
     const auto gauge = widgets.progressBar(car, art::at(anchor::Bottom, {0, 44}, {340, 28}), NitroBlue);
@@ -76,7 +77,7 @@ VehicleHud buildVehicleHud(const City& city) {
         .wheelie = hudButton(wheelie),
         .dismount = hudButton(widgets.roundButton(bicycle, LeavePlace, Icon::Walk)),
         .nitro = hudButton(nitro),
-        .leaveCar = hudButton(widgets.roundButton(carOnGround, LeavePlace, Icon::Exit)),
+        .leaveCar = hudButton(widgets.roundButton(car, LeavePlace, Icon::Exit)),
         .camera = hudButton(
             widgets.roundButton(layer, art::at(anchor::TopRight, {-148, -54}, Vec2(82)), Icon::Camera)),
         .carOnGround = carOnGround,

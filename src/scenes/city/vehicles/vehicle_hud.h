@@ -11,7 +11,7 @@ struct VehicleHud {
     HudButton wheelie, dismount;
     HudButton nitro, leaveCar;
     HudButton camera;
-    /// Holds the button for leaving the car.
+    /// Holds the nitro button. Not the one for leaving, or a stranded driver would be shut in.
     ui::Element& carOnGround;
     ui::Element& nitroReady;
     ui::Text& nitroStock;

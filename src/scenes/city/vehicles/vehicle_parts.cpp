@@ -35,11 +35,12 @@ void addHull(Object& root, const RunningGear& gear) {
         .add<BoxCollider>(Vec3(gear.width * 0.75f, 0.5f, 0.6f), Touch::Trigger, Bumper);
 }
 
-/// It reaches the street from a kerb, and a wall that the nose is pressed against.
+/// It reaches the street from a kerb, and whatever the nose is pressed against, even by a corner.
 Object& addFeeler(Object& root, const RunningGear& gear) {
     constexpr float Arm = 0.62f, Radius = 0.18f;
     Object& hub = root.child("Feeler", {0, 0.35f, gear.nose + 0.15f - Arm - Radius});
-    hub.add<SphereCollider>(Radius, Touch::Trigger, Feeler, Vec3(0, -Arm, 0));
+    hub.add<BoxCollider>(Vec3(gear.width - 0.1f, 2 * Radius, 2 * Radius), Touch::Trigger, Feeler,
+                         Vec3(0, -Arm, 0));
     return hub;
 }
 
