@@ -1,0 +1,36 @@
+#include "scenes/city/layout.h"
+#include "support/journey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+namespace layout = scenes::layout;
+
+TEST(Fall, RunningOffARoofEndsLimpOnTheGroundThenOnFootAtTheRespawnPoint) {
+    constexpr float Street = 10;
+    Journey game;
+    game.toCity();
+    const game::MovPlayerState& player = game.state().movPlayer;
+    const Object& head = game.object("Head");
+    game.go(layout::stand::SouthSlab.position + Vec3(2, 0.1f, 0));
+
+    game.stick("UiVirtJoyMove", {1, 0});
+    ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 6));
+    game.liftStick("UiVirtJoyMove");
+
+    ASSERT_TRUE(game.until([&] { return !player.ragDoll; }, 7));
+    EXPECT_TRUE(between(head.position().y, Street, Street + 1)) << head.position().y;
+    EXPECT_LT(glm::distance(head.position(), game.where("Player")), 1.2f);
+    game.wait(2.2f);
+    EXPECT_GT(head.position().y, Street + 1.4f);
+
+    ASSERT_TRUE(game.until([&] { return game.state().menu.movOff == game::ControlLock::Free; }, 1));
+    const Vec3 respawn = layout::area(game.state().save.playerArea).respawn.position;
+    EXPECT_LT(glm::distance(game.where("Player"), respawn), 0.3f);
+    EXPECT_TRUE(game.walkTo(respawn + Vec3(0, 0, 4), 4));
+    EXPECT_FALSE(player.knockedDown());
+}
+
+} // namespace
