@@ -12,8 +12,7 @@ struct KnockDownRule : testing::Test, Bench {
     static constexpr Vec3 SecondRespawn{20, 0, 0};
 
     Object& player = scene.create("Player");
-    AudioSource& hit = player.add<AudioSource>(
-        std::make_shared<AudioClip>("hit", 1.0f, [] { return std::vector<float>(); }));
+    AudioSource& hit = player.add<AudioSource>(std::make_shared<AudioClip>("hit", 1.0f));
     InventKnockDown& rule = player.add<InventKnockDown>(
         game, InventKnockDown::Links{player, {0, 0, 10}, {0, 0, 2}, {{{}, {}, {SecondRespawn}}}, hit});
 
