@@ -13,9 +13,13 @@ struct KnockDownRule : testing::Test, Bench {
 
     Object& player = scene.create("Player");
     AudioSource& hit = player.add<AudioSource>(std::make_shared<AudioClip>("hit", 1.0f));
-    InventKnockDown& rule = player.add<InventKnockDown>(
-        game,
-        InventKnockDown::Links{player, {0, 0, 10}, {0, 0, 2}, {Pose{}, Pose{}, Pose{SecondRespawn}}, hit});
+    InventKnockDown& rule =
+        player.add<InventKnockDown>(game, InventKnockDown::Links{player,
+                                                                 {0, 0, 10},
+                                                                 {0, 0, 2},
+                                                                 {Pose{}, Pose{}, Pose{SecondRespawn}},
+                                                                 scene.create("Follower"),
+                                                                 hit});
 
     void touch(const char* name) {
         rule.onTriggerEnter(scene.create(name).add<BoxCollider>(Vec3(1), Touch::Trigger));

@@ -27,10 +27,10 @@ constexpr Section Trunk[] = {
 };
 
 constexpr Section Arm[] = {
-    {1.385f, 0.056f, 0.06f, 0.066f, Far, 0.105f, 0, 80},
-    {1.378f, 0.055f, 0.057f, 0.06f, Far, 0.16f, 0, 52},
-    {1.348f, 0.051f, 0.055f, 0.056f, Middle, 0.179f, 0, 18},
-    {1.29f, 0.046f, 0.05f, 0.051f, Near, 0.179f},
+    {1.385f, 0.054f, 0.056f, 0.064f, Far, 0.09f, 0, 78},
+    {1.368f, 0.054f, 0.058f, 0.062f, Far, 0.148f, 0, 56},
+    {1.34f, 0.051f, 0.056f, 0.058f, Middle, 0.17f, 0, 26},
+    {1.29f, 0.045f, 0.05f, 0.051f, Near, 0.176f, 0, 6},
     {1.22f, 0.042f, 0.048f, 0.045f, Near, 0.177f},
     {1.145f, 0.036f, 0.038f, 0.039f, Middle, 0.175f},
     {1.1f, 0.035f, 0.035f, 0.042f, Far, 0.175f},
@@ -58,7 +58,7 @@ Physique physiqueOf(Build build) {
     switch (build) {
     case Build::Sturdy: return {1.1f, 1.08f, 1.03f, 1.18f, 1.08f, 0.006f, 0};
     case Build::Heavy: return {1.1f, 1.26f, 1.12f, 1.18f, 1.12f, 0, 0.045f};
-    case Build::Feminine: return {0.88f, 0.84f, 1.05f, 0.84f, 0.98f, 0.036f, 0};
+    case Build::Feminine: return {0.88f, 0.84f, 1.05f, 0.86f, 0.98f, 0.04f, 0};
     case Build::Slim: break;
     }
     return {1, 1, 1, 1, 1, 0, 0};
@@ -96,16 +96,6 @@ Side sideOf(Vec3 point) {
     return point.x < 0 ? Side::Left : Side::Right;
 }
 
-BoneWeights spine(Vec3 point) {
-    using namespace bone;
-    const BoneWeights weights = along(
-        point.y,
-        {{1.55f, Head}, {1.49f, bone::Neck}, {1.44f, Chest}, {1.28f, Chest}, {1.14f, Spine}, {1, Hips}});
-    const float shoulder =
-        glm::smoothstep(0.06f, 0.16f, std::abs(point.x)) * glm::smoothstep(1.3f, 1.42f, point.y);
-    return rig::sharing(weights, on(sideOf(point), Collar), 0.7f * shoulder);
-}
-
 } // namespace
 
 Anatomy::Anatomy(Build build)
@@ -121,6 +111,8 @@ Anatomy::Anatomy(Build build)
     for (Section& section : neck) widen(section, physique.chest);
     for (Section& section : arm)
         widen(section, glm::mix(1.0f, physique.arms, glm::smoothstep(0.75f, 1.1f, section.y)));
+    for (Section& section : arm)
+        section.x += 0.1f * (physique.chest - 1) * glm::smoothstep(1.1f, 1.34f, section.y);
     for (Section& section : leg)
         widen(section, glm::mix(1.0f, physique.legs, glm::smoothstep(0.1f, 0.4f, section.y)));
 }
@@ -142,9 +134,15 @@ BoneWeights head(Vec3) {
 }
 
 BoneWeights trunk(Vec3 point) {
-    const float groin =
-        glm::smoothstep(0.0f, 0.09f, std::abs(point.x)) * (1 - glm::smoothstep(0.8f, 0.97f, point.y));
-    return sharing(spine(point), on(sideOf(point), bone::Thigh), 0.7f * groin);
+    const BoneWeights spine = along(point.y, {{1.55f, bone::Head},
+                                              {1.49f, bone::Neck},
+                                              {1.44f, bone::Chest},
+                                              {1.28f, bone::Chest},
+                                              {1.14f, bone::Spine},
+                                              {1, bone::Hips}});
+    const float shoulder =
+        glm::smoothstep(0.06f, 0.16f, std::abs(point.x)) * glm::smoothstep(1.3f, 1.42f, point.y);
+    return sharing(spine, on(sideOf(point), bone::Collar), 0.7f * shoulder);
 }
 
 BoneWeights arm(Vec3 point) {
@@ -157,7 +155,7 @@ BoneWeights arm(Vec3 point) {
                                                 {0.752f, Fingers},
                                                 {0.734f, Fingers},
                                                 {0.712f, FingerTips}});
-    const float root = (1 - glm::smoothstep(0.12f, 0.22f, point.x)) * glm::smoothstep(1.29f, 1.36f, point.y);
+    const float root = (1 - glm::smoothstep(0.11f, 0.185f, point.x)) * glm::smoothstep(1.29f, 1.36f, point.y);
     return sharing(weights, Collar, root);
 }
 
@@ -165,6 +163,12 @@ BoneWeights leg(Vec3 point) {
     using namespace bone;
     return along(point.y,
                  {{1, Hips}, {0.85f, Thigh}, {0.555f, Thigh}, {0.445f, Shin}, {0.125f, Shin}, {0.06f, Foot}});
+}
+
+BoneWeights trousers(Vec3 point) {
+    // The seam between the legs belongs to neither.
+    const float seam = (1 - glm::smoothstep(0.0f, 0.06f, point.x)) * glm::smoothstep(0.77f, 0.82f, point.y);
+    return sharing(leg(point), bone::Hips, seam);
 }
 
 BoneWeights foot(Vec3 point) {
@@ -177,7 +181,7 @@ BoneWeights shirt(Vec3 point) {
     // The cloth's bones ride on the hips, so they may only take over weight that the hips had.
     const float onHips = 1 - glm::smoothstep(1.0f, 1.2f, point.y);
     const BoneWeights weights =
-        sharing(spine(point), point.z > 0 ? bone::HemFront : bone::HemBack, (loose - sideways) * onHips);
+        sharing(trunk(point), point.z > 0 ? bone::HemFront : bone::HemBack, (loose - sideways) * onHips);
     return sharing(weights, on(sideOf(point), bone::HemRight), sideways * onHips);
 }
 

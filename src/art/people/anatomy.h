@@ -23,6 +23,7 @@ BoneWeights head(Vec3 point);
 BoneWeights trunk(Vec3 point);
 BoneWeights arm(Vec3 point);
 BoneWeights leg(Vec3 point);
+BoneWeights trousers(Vec3 point);
 BoneWeights foot(Vec3 point);
 /// The trunk, with a hem that the cloth moves.
 BoneWeights shirt(Vec3 point);

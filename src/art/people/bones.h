@@ -75,7 +75,7 @@ constexpr Vec3 Chest{0, 1.22f, 0};
 constexpr Vec3 Neck{0, 1.44f, -0.012f};
 constexpr Vec3 Head{0, 1.535f, 0};
 constexpr Vec3 Collar{0.03f, 1.39f, 0};
-constexpr Vec3 Shoulder{0.175f, 1.375f, 0};
+constexpr Vec3 Shoulder{0.175f, 1.365f, 0};
 constexpr Vec3 Elbow{0.175f, 1.1f, 0};
 constexpr Vec3 Wrist{0.175f, 0.855f, 0};
 constexpr Vec3 Knuckles{0.175f, 0.765f, 0};

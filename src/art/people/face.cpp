@@ -40,9 +40,9 @@ public:
         : sculptor_(sculptor), head_(head), feminine_(feminine), steps_(sculptor.choose(6, 2, 0)) {}
 
     void eye() {
-        const Vec2 iris = Eye + Vec2(-0.001f, 0.0005f);
+        const Vec2 iris = Eye + Vec2(-0.0005f, 0.0005f);
         spot(White, 0, Eye, EyeRadii * Vec2(1, 0.85f), bone::Head);
-        spot(dyed(Dye::Eyes), 1, iris, {0.0105f, 0.0112f}, bone::Gaze);
+        spot(dyed(Dye::Eyes), 1, iris, {0.0116f, 0.0114f}, bone::Gaze);
         if (!sculptor_.near()) return;
         spot(Lashes, 2, iris, Vec2(0.0052f), bone::Gaze);
         spot(White, 3, iris + 0.0042f, Vec2(0.0024f), bone::Gaze);
@@ -131,7 +131,7 @@ AnimClipRef expression(float smile) {
         const float glance = during(now, 1.6f, 3.2f, 0.12f) - during(now, 6.2f, 8.1f, 0.12f);
         const float joy = std::max(smile, 0.5f * during(now, 3, 6, 0.6f));
         slide(bone::Lids, Vec3(0, -0.0225f, 0.0005f) * std::max(blink, 0.1f * joy));
-        slide(bone::Gaze, {0.0035f * glance, 0, 0.0004f * std::abs(glance)});
+        slide(bone::Gaze, {0.003f * glance, 0, 0.0004f * std::abs(glance)});
         slide(bone::Brows, {0, 0.004f * joy - 0.0015f * blink, 0});
         slide(bone::Smile, Vec3(0, 0.004f, 0.001f) * joy);
         slide(bone::Jaw, {0, -0.004f * joy, 0});

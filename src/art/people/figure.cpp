@@ -23,7 +23,7 @@ void addHand(Sculptor& sculptor) {
     // From afar the fingers are a mitten.
     if (!sculptor.near()) palm.push_back({0.715f, 0.013f, 0.042f, 0.038f, Middle, HandX});
     palm.push_back({sculptor.near() ? 0.755f : 0.68f, 0, 0, 0, Far, HandX});
-    sculptor.loft(palm, sculptor.choose(8, 5, 3));
+    sculptor.loft(palm, sculptor.choose(10, 5, 3));
     if (sculptor.far()) return;
 
     addDigit(sculptor, {{HandX - 0.006f, 0.835f, 0.02f}, euler(-36, 0, -22)}, 0.088f, 0.014f);
@@ -33,12 +33,26 @@ void addHand(Sculptor& sculptor) {
         addDigit(sculptor, {{HandX, 0.775f, finger.x}, euler(-finger.x * 90, 0, 0)}, finger.y, 0.0118f);
 }
 
+/// The arms are tubes pushed into the trunk. Shading both as one rounded yoke hides where they cross.
+void smoothShoulders(std::span<Vertex> vertices) {
+    constexpr Vec3 Centre{0, 1.33f, -0.005f};
+    constexpr Vec3 Radii{0.24f, 0.125f, 0.1f};
+    for (Vertex& vertex : vertices) {
+        const Vec3 at = vertex.position;
+        const float share = (1 - glm::smoothstep(0.035f, 0.09f, std::abs(std::abs(at.x) - 0.135f))) *
+                            glm::smoothstep(1.24f, 1.33f, at.y);
+        const Vec3 yoke = glm::normalize((at - Centre) / (Radii * Radii));
+        vertex.normal = glm::normalize(glm::mix(vertex.normal, yoke, 0.9f * share));
+    }
+}
+
 } // namespace
 
 MeshRef model(const Figure& figure, Detail detail) {
     Sitter sitter{Sculptor(detail), figure, Anatomy(figure.build)};
-    addHead(sitter);
     addTop(sitter);
+    smoothShoulders(sitter.sculptor.vertices());
+    addHead(sitter);
     const float hem = addTrousers(sitter);
     sitter.sculptor.onBothSides([&] {
         addHand(sitter.sculptor);

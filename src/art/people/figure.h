@@ -14,7 +14,7 @@ struct Sitter {
     Anatomy anatomy;
 
     int trunkSides() const { return sculptor.choose(16, 8, 4); }
-    int limbSides() const { return sculptor.choose(8, 5, 3); }
+    int limbSides() const { return sculptor.choose(10, 5, 3); }
 };
 
 /// With the face, the hair and all that is worn on it.

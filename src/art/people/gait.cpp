@@ -22,10 +22,10 @@ struct Pace {
 };
 
 constexpr Pace Paces[] = {
-    {0.0f, 1.10f, 0.62f, 0.000f, 0, 0, 0.952f, 0.952f, 0, 0, 14},
-    {0.5f, 1.10f, 0.62f, 0.035f, -8, 18, 0.950f, 0.938f, 1, 8, 16},
-    {1.4f, 0.96f, 0.58f, 0.055f, -18, 45, 0.950f, 0.916f, 3, 20, 22},
-    {2.3f, 0.76f, 0.53f, 0.075f, -20, 52, 0.944f, 0.906f, 6, 29, 36},
+    {0.0f, 1.10f, 0.62f, 0.000f, 0, 0, 0.957f, 0.957f, 0, 0, 14},
+    {0.5f, 1.10f, 0.62f, 0.035f, -8, 18, 0.955f, 0.942f, 1, 8, 16},
+    {1.4f, 0.96f, 0.58f, 0.045f, -18, 45, 0.954f, 0.922f, 3, 19, 20},
+    {2.3f, 0.76f, 0.53f, 0.06f, -20, 52, 0.95f, 0.914f, 6, 27, 32},
     {3.3f, 0.70f, 0.37f, 0.190f, -10, 55, 0.890f, 0.935f, 10, 34, 78},
     {5.3f, 0.62f, 0.25f, 0.320f, -4, 60, 0.878f, 0.940f, 15, 48, 88},
     {6.8f, 0.57f, 0.22f, 0.360f, -2, 62, 0.872f, 0.935f, 18, 54, 90},
@@ -65,7 +65,7 @@ LegStance swinging(const Pace& pace, float fraction) {
     // It trails on after leaving the ground, and is already drawing back when it lands.
     const float followThrough = std::min(pace.speed * pace.seconds * (1 - pace.contact) * 0.5f, 1.0f);
     leg.at.z -= followThrough * fraction * (1 - fraction) * (1 - 2 * fraction);
-    const float height = std::sin(Pi * std::pow(fraction, 0.8f));
+    const float height = std::sin(Pi * fraction * (1.7f - 0.7f * fraction));
     leg.at.y += pace.footLift * height;
     leg.turn.x += pace.footLift * 130 * height * (1 - fraction);
     return leg;

@@ -26,7 +26,7 @@ Vec3 onHead(float round, float down, float lift = 0) {
 /// How far down something reaches, in degrees, at each eighth of the way from the brow to the nape.
 using Edge = std::array<float, 9>;
 
-constexpr Edge Hairline{57, 56, 62, 92, 84, 106, 122, 128, 130};
+constexpr Edge Hairline{57, 56, 62, 92, 84, 102, 114, 119, 122};
 constexpr Edge FramedHairline{52, 62, 78, 100, 88, 110, 122, 126, 128};
 constexpr Edge CapEdge{66, 67, 70, 74, 78, 82, 85, 87, 88};
 constexpr Edge BeardEdge{134, 131, 119, 96, 96, 96, 96, 96, 96};
@@ -35,11 +35,6 @@ float reachOf(const Edge& edge, float round) {
     const float at = (180 - std::abs(wrapDegrees(round) - 180)) / 22.5f;
     const int step = std::min(static_cast<int>(at), 7);
     return glm::mix(edge[step], edge[step + 1], at - float(step));
-}
-
-/// The same uneven 0..1 for the same place, and for its mirror.
-float speckle(Vec3 at) {
-    return glm::fract(std::sin(std::abs(at.x) * 917 + at.y * 571 + at.z * 1303) * 43.7f);
 }
 
 int headSides(const Sculptor& sculptor) {
@@ -76,20 +71,40 @@ void addLock(Sculptor& sculptor, Vec3 root, Vec3 tip, float radius) {
 }
 
 void addQuiff(Sculptor& sculptor) {
-    addShell(sculptor, Hairline, tapering(0.014f));
+    addShell(sculptor, Hairline, tapering(0.012f));
     if (sculptor.far()) return;
     // Round and down to each root; then the way to its tip.
     constexpr std::pair<Vec2, Vec3> Tufts[] = {
-        {{-38, 46}, {0.03f, 0.035f, 0.045f}},   {{-12, 44}, {0.025f, 0.045f, 0.055f}},
-        {{16, 44}, {0.02f, 0.048f, 0.055f}},    {{42, 47}, {0.008f, 0.042f, 0.05f}},
-        {{-40, 20}, {0.03f, 0.038f, 0.05f}},    {{40, 20}, {0.01f, 0.042f, 0.055f}},
-        {{180, 8}, {0.015f, 0.036f, 0.055f}},   {{150, 32}, {-0.02f, 0.012f, -0.06f}},
-        {{-155, 30}, {0.02f, 0.018f, -0.06f}},  {{180, 56}, {0, -0.03f, -0.048f}},
-        {{125, 58}, {-0.018f, -0.03f, -0.05f}}, {{-125, 58}, {0.018f, -0.03f, -0.05f}},
+        {{-40, 48}, {0.03f, 0.032f, 0.035f}},   {{-13, 46}, {0.03f, 0.042f, 0.045f}},
+        {{15, 46}, {0.028f, 0.046f, 0.046f}},   {{42, 49}, {0.018f, 0.042f, 0.042f}},
+        {{-50, 24}, {0.022f, 0.022f, 0.06f}},   {{50, 24}, {0.018f, 0.028f, 0.06f}},
+        {{0, 8}, {0.018f, 0.022f, 0.07f}},      {{150, 24}, {-0.004f, 0.034f, 0.055f}},
+        {{-140, 26}, {0.008f, 0.032f, 0.055f}}, {{180, 38}, {0.008f, 0.04f, 0.045f}},
     };
     for (const auto& [at, sweep] : Tufts) {
         const Vec3 root = onHead(at.x, at.y, 0.007f);
-        addLock(sculptor, root, root + sweep, 0.031f);
+        addLock(sculptor, root, root + sweep, 0.035f);
+    }
+}
+
+/// A round cushion of hair, studded with curls where it is seen from close by.
+void addCurls(Sculptor& sculptor, float depth) {
+    constexpr int Curls = 34;
+    constexpr float GoldenAngle = 137.5f;
+    const auto thickness = [=](Vec3 at) {
+        return 0.006f + depth * glm::smoothstep(1.54f, 1.7f, at.y - 0.45f * at.z);
+    };
+    addShell(sculptor, Hairline, thickness);
+    for (int curl = 0; sculptor.near() && curl < Curls; ++curl) {
+        const float round = GoldenAngle * float(curl);
+        const float down = (reachOf(Hairline, round) - 8) * std::sqrt((float(curl) + 0.5f) / Curls);
+        const float lift = thickness(onHead(round, down));
+        const Vec3 root = onHead(round, down, lift);
+        const float radius = 0.028f + 0.3f * lift;
+        sculptor.loft({{0.017f, 0, 0, 0},
+                       {0.009f, 0.65f * radius, 0.65f * radius, 0.65f * radius},
+                       {-0.014f, radius, radius, radius}},
+                      5, 2, {root, Quat(axis::Up, glm::normalize(root - joint::Skull))});
     }
 }
 
@@ -113,18 +128,17 @@ void addPonytail(Sculptor& sculptor) {
 
 /// What is left of a bald man's hair: a band from ear to ear.
 void addFringeOfHair(Sculptor& sculptor) {
-    sculptor.sheet({sculptor.choose(10, 5, 3), 3, false}, [](float u, float v) {
+    sculptor.sheet({sculptor.choose(10, 5, 3), 4, false}, [](float u, float v) {
         const float round = glm::mix(67.5f, 292.5f, u);
-        return onHead(round, glm::mix(62.0f, reachOf(Hairline, round), v),
-                      between(v, 0.1f, 0.9f) ? 0.013f : -0.002f);
+        return onHead(round, glm::mix(66.0f, reachOf(Hairline, round), v),
+                      between(v, 0.1f, 0.9f) && between(u, 0.01f, 0.99f) ? 0.016f : 0.002f);
     });
 }
 
 void addHair(Sculptor& sculptor, Hair style, bool underHat) {
-    sculptor.pattern = [](Vec3 at) { return dyed(Dye::Hair, 0.86f + 0.14f * std::round(speckle(at))); };
+    sculptor.use(Locks);
     if (style == Hair::Balding) return addFringeOfHair(sculptor);
     const bool tied = style == Hair::Ponytail || style == Hair::Bun;
-    if (style != Hair::Curls && style != Hair::Afro) sculptor.use(Locks);
 
     if (underHat || style == Hair::Crop)
         addShell(sculptor, tied ? FramedHairline : Hairline, tapering(0.005f));
@@ -132,14 +146,8 @@ void addHair(Sculptor& sculptor, Hair style, bool underHat) {
         addShell(sculptor, FramedHairline, [](Vec3) { return 0.014f; });
     else if (style == Hair::Quiff)
         addQuiff(sculptor);
-    else {
-        const float depth = style == Hair::Afro ? 0.05f : 0.02f;
-        addShell(sculptor, Hairline, [=](Vec3 at) {
-            const float curl = at.y > 1.743f ? 0.5f : speckle(at);
-            return (depth + 0.016f * curl) * glm::smoothstep(1.5f, 1.66f, at.y) *
-                   (1 - 0.5f * glm::smoothstep(0.04f, 0.1f, at.z));
-        });
-    }
+    else
+        addCurls(sculptor, style == Hair::Afro ? 0.042f : 0.012f);
     if (style == Hair::Ponytail) addPonytail(sculptor);
     if (style == Hair::Bun)
         sculptor.shapes([&](MeshBuilder& bun) {
@@ -162,9 +170,12 @@ void addCap(Sculptor& sculptor, float peakYaw) {
     const bool backward = peakYaw != 0;
     const Pose peak =
         Pose{joint::Skull, euler(0, peakYaw, 0)} *
-        Pose{{0, backward ? 0.016f : 0.052f, backward ? 0.125f : 0.108f}, euler(backward ? 14 : 4, 0, 0)};
+        Pose{{0, backward ? 0.014f : 0.054f, backward ? 0.115f : 0.098f}, euler(backward ? 14 : 8, 0, 0)};
     sculptor.use(dyed(Dye::Hat, 0.8f));
-    sculptor.loft({{0.012f, 0, 0, 0}, {0, 0.083f, 0.088f, 0.06f}, {-0.003f, 0, 0, 0}},
+    sculptor.loft({{0.026f, 0, 0, 0, Far, 0, -0.02f},
+                   {0.003f, 0.086f, 0.098f, 0.06f},
+                   {-0.004f, 0.086f, 0.098f, 0.06f, Near},
+                   {0, 0, 0, 0}},
                   sculptor.choose(12, 6, 4), 2.6f, peak);
 }
 
@@ -231,6 +242,7 @@ void addHead(Sitter& sitter) {
     sculptor.use(dyed(Dye::Skin, 0.92f));
     sculptor.loft(sitter.anatomy.neck, sitter.limbSides());
 
+    const std::size_t firstVertex = sculptor.vertices().size();
     sculptor.rigging = rig::head;
     sculptor.use(Skin);
     const auto head = sculptor.sheet({headSides(sculptor), sculptor.choose(12, 6, 3)},
@@ -246,6 +258,11 @@ void addHead(Sitter& sitter) {
         addBucketHat(sculptor);
     else if (figure.hat != Hat::None)
         addCap(sculptor, figure.hat == Hat::BackwardCap ? 180 : 0);
+
+    // Modelled true to life, a head looks small on the screen.
+    constexpr Vec3 Enlargement{1.12f, 1.06f, 1.06f};
+    for (Vertex& vertex : sculptor.vertices().subspan(firstVertex))
+        vertex.position = joint::Skull + (vertex.position - joint::Skull) * Enlargement;
 }
 
 } // namespace art

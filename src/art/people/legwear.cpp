@@ -7,8 +7,9 @@ using enum Detail;
 
 constexpr float Waistband = 1.005f;
 constexpr float Crotch = 0.815f;
-constexpr float LegTop = 0.97f;
+
 constexpr float LegEnd = 0.06f;
+constexpr float ShoeTop = 0.08f;
 constexpr float Ease = 0.007f;
 constexpr float Overlap = 0.04f;
 
@@ -24,8 +25,8 @@ const Profile& footProfile() {
         {0.182f, 0.034f, 0.012f, 0.008f, Middle, -0.004f},
         {0.13f, 0.047f, 0.014f, 0.017f},
         {0.08f, 0.043f, 0.014f, 0.036f, Near},
-        {0.03f, 0.037f, 0.014f, 0.068f, Middle},
-        {-0.03f, 0.034f, 0.014f, 0.07f},
+        {0.03f, 0.039f, 0.014f, 0.068f, Middle},
+        {-0.034f, 0.037f, 0.014f, 0.074f},
         {-0.056f, 0.027f, 0.012f, 0.036f, Near},
         {-0.066f, 0, 0, 0},
     };
@@ -86,40 +87,58 @@ void addShank(Sitter& sitter, float top, float from, float to, float padding, Pa
     sitter.sculptor.loft(shank, sitter.limbSides());
 }
 
-void addSeat(Sitter& sitter, Paint belt) {
-    constexpr float BeltBottom = 0.975f;
-    Profile seat = cut(sitter.anatomy.trunk, {Waistband, BeltBottom, Crotch}, Ease);
-    seat.back() = sitter.anatomy.trunk.back();
-    if (sitter.figure.shirt == Shirt::None)
-        seat.insert(seat.begin(), sectionAt(sitter.anatomy.trunk, Waistband).padded(-Ease));
-    sitter.sculptor.rigging = rig::trunk;
-    sitter.sculptor.pattern = [=](Vec3 at) { return at.y > BeltBottom ? belt : Cloth; };
-    sitter.sculptor.loft(seat, sitter.trunkSides(), Anatomy::TrunkSquareness);
+/// Lengths are metres.
+struct TrouserCut {
+    float hem;
+    /// The legs hang no narrower than this.
+    float radius;
+    Paint belt, cuff, side;
+};
+
+/// A point of the right half of a pair of trousers, which is the leg below and half the seat above.
+Vec3 onTrousers(const Anatomy& anatomy, const Section& leg, float angle) {
+    const Vec3 onLeg = leg.point(angle, 2);
+    // From the fly, round the outside, to the seam behind; what is left over lies inside the body.
+    const float round = wrapDegrees(60.01f - angle);
+    const Section seat = sectionAt(anatomy.trunk, std::max(leg.y, 0.88f)).padded(Ease);
+    Vec3 onSeat = round < 301 ? seat.point(-0.6f * round, Anatomy::TrunkSquareness) : Vec3();
+    onSeat.y = leg.y;
+    Vec3 point = glm::mix(onLeg, onSeat, glm::smoothstep(0.76f, 0.96f, leg.y));
+    if (leg.y > Crotch && !between(round, 1, 299)) point.x = 0;
+    return point;
 }
 
-/// Trouser legs that hang no narrower than `radius`, down to a cuff.
-float addTrouserLegs(Sitter& sitter, float hem, float radius, Paint cuff, Paint side) {
-    const float cuffTop = hem + 0.035f;
-    Profile tube = cut(sitter.anatomy.leg, {LegTop, cuffTop, hem}, Ease);
-    if (sitter.figure.build == Build::Feminine) radius *= 0.8f;
+float addPair(Sitter& sitter, const TrouserCut& style) {
+    constexpr float BeltBottom = 0.975f;
+    const float cuffTop = style.hem + 0.035f;
+    const float radius = style.radius * (sitter.figure.build == Build::Feminine ? 0.8f : 1);
+    Profile tube = cut(sitter.anatomy.leg, {0.935f, Crotch + 0.01f, cuffTop, style.hem}, Ease);
+    tube.insert(tube.begin(), {{Waistband, 0, 0, 0}, {BeltBottom, 0, 0, 0, Middle}});
     for (Section& section : tube)
         for (const auto reach : {&Section::width, &Section::front, &Section::back})
-            if (section.y < LegTop) section.*reach = std::max(section.*reach, radius);
-    tube.push_back(sectionAt(sitter.anatomy.leg, hem + 0.004f).padded(-Ease));
+            section.*reach = std::max(section.*reach, radius);
+    tube.push_back(sectionAt(sitter.anatomy.leg, style.hem + 0.004f).padded(-Ease));
     tube.back().keptTo = Middle;
 
-    sitter.sculptor.rigging = rig::leg;
-    sitter.sculptor.pattern = [=](Vec3 at) {
-        if (at.y < cuffTop) return cuff;
-        return at.x > joint::Hip.x && std::abs(at.z) < 0.018f ? side : Cloth;
+    Sculptor& sculptor = sitter.sculptor;
+    sculptor.rigging = rig::trousers;
+    sculptor.pattern = [=](Vec3 at) {
+        if (at.y > BeltBottom) return style.belt;
+        if (at.y < cuffTop) return style.cuff;
+        return at.x > joint::Hip.x && between(at.z, 0, 0.036f) ? style.side : Cloth;
     };
-    sitter.sculptor.onBothSides([&] { sitter.sculptor.loft(tube, sitter.sculptor.choose(10, 6, 4)); });
-    return hem + Overlap;
+    sculptor.onBothSides([&] {
+        sculptor.wrap(tube, sculptor.choose(12, 6, 6), [&](const Section& leg, float angle) {
+            return onTrousers(sitter.anatomy, leg, angle);
+        });
+    });
+    return style.hem + Overlap;
 }
 
 void addCargoPockets(Sitter& sitter) {
     if (!sitter.sculptor.near() || sitter.figure.build == Build::Feminine) return;
     const Section thigh = sectionAt(sitter.anatomy.leg, 0.7f);
+    sitter.sculptor.rigging = rig::leg;
     sitter.sculptor.use(Seam);
     sitter.sculptor.onBothSides([&] {
         sitter.sculptor.shapes([&](MeshBuilder& pocket) {
@@ -147,15 +166,11 @@ float addTrousers(Sitter& sitter) {
     const bool feminine = sitter.figure.build == Build::Feminine;
     switch (sitter.figure.trousers) {
     case Trousers::BoardShorts:
-        addSeat(sitter, Cotton);
-        return addTrouserLegs(sitter, feminine ? 0.7f : 0.6f, 0.078f, Cotton, Cotton);
-    case Trousers::Bermudas: {
-        addSeat(sitter, Rubber);
-        const float top = addTrouserLegs(sitter, feminine ? 0.66f : 0.46f, 0.072f, Seam, Cloth);
+        return addPair(sitter, {feminine ? 0.7f : 0.6f, 0.078f, Cotton, Cotton, Cotton});
+    case Trousers::Bermudas:
         addCargoPockets(sitter);
-        return top;
-    }
-    case Trousers::Jeans: addSeat(sitter, Rubber); return addTrouserLegs(sitter, 0.115f, 0.056f, Seam, Cloth);
+        return addPair(sitter, {feminine ? 0.66f : 0.46f, 0.072f, Rubber, Seam, Cloth});
+    case Trousers::Jeans: return addPair(sitter, {0.115f, 0.056f, Rubber, Seam, Cloth});
     case Trousers::Skirt: break;
     }
     return addSkirt(sitter);
@@ -178,15 +193,17 @@ void addLeg(Sitter& sitter, float top) {
         return addSole(sitter, 0.022f, 0.004f, Rubber);
     case Shoes::Trainers:
         bareDownTo(0.15f);
-        addShank(sitter, top, 0.165f, LegEnd, 0.004f, Cotton);
+        addShank(sitter, top, 0.165f, ShoeTop, 0.002f, Cotton);
         addShoe(sitter, 0.007f, [](Vec3 at) {
-            return at.z > 0.13f || (at.z > 0.03f && std::abs(at.x - joint::Ankle.x) < 0.02f) ? Cotton : Upper;
+            return at.z > 0.17f || (between(at.z, 0.03f, 0.13f) && std::abs(at.x - joint::Ankle.x) < 0.02f)
+                       ? Cotton
+                       : Upper;
         });
         return addSole(sitter, 0.028f, 0.008f, Cotton);
     case Shoes::FootballBoots:
         bareDownTo(0.4f);
         addShank(sitter, top, 0.42f, 0.37f, 0.004f, Upper);
-        addShank(sitter, top, 0.37f, LegEnd, 0.004f, Cotton);
+        addShank(sitter, top, 0.37f, ShoeTop, 0.002f, Cotton);
         addShoe(sitter, 0.004f, [](Vec3 at) { return between(at.z, 0.03f, 0.08f) ? Charcoal : Upper; });
         return addSole(sitter, 0.014f, 0.002f, Charcoal);
     case Shoes::Boots:

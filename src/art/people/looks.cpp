@@ -12,7 +12,7 @@ constexpr Color Bronze = rgb(0xAE7045);
 constexpr Color Brown = rgb(0x8A5433);
 constexpr Color Dark = rgb(0x673E28);
 
-constexpr Color Jet = rgb(0x26201F);
+constexpr Color Jet = rgb(0x30241F);
 constexpr Color Chestnut = rgb(0x53321E);
 constexpr Color Auburn = rgb(0x8A3C1C);
 constexpr Color Bleached = rgb(0xEBCB7A);

@@ -16,7 +16,7 @@ Stance flying(float back) {
 }
 
 ArmStance lineHand(Vec3 at, float flick = 0, float grip = 0.55f) {
-    return {at, {0.8f, -1, -0.35f}, {-8 - flick, -25, 0}, grip};
+    return {at, {0.55f, -1, -0.3f}, {-8 - flick, -25, 0}, grip};
 }
 
 Stance reachingOut() {
@@ -81,7 +81,7 @@ AnimClipRef pullLine() {
             const Vec3 hand = Vec3(0.25f - 0.04f * hauling, 1.27f - 0.05f * hauling, 0.21f) +
                               Vec3(-0.09f, 0.24f, 0.17f) * out * reach;
             stance.arm(side) = {
-                on(side, hand), {0.8f, -0.6f, -0.6f}, {12 * out, -25, 0}, 0.8f + 0.2f * hauling};
+                on(side, hand), {0.55f, -1, -0.45f}, {12 * out, -25, 0}, 0.8f + 0.2f * hauling};
         }
         return stance;
     });

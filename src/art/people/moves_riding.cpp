@@ -10,14 +10,14 @@ namespace bicycle = fit::bicycle;
 constexpr float SeatToHips = 0.115f;
 
 void holdHandlebar(Stance& stance, float steer) {
-    constexpr Vec3 GripToWrist{0, 0.05f, -0.062f};
+    constexpr Vec3 GripToWrist{0.01f, 0.05f, -0.055f};
     const Pose bar{bicycle::Stem, euler(0, bicycle::FullSteer * steer, 0)};
     for (const Side side : BothSides)
         stance.arm(side) = {bar * (on(side, bicycle::Grip) + GripToWrist - bicycle::Stem),
-                            {1, -0.4f, -0.6f},
+                            {0.5f, -0.3f, -1},
                             {0, -55, 18},
                             0.8f};
-    stance.chest.y += 9 * steer;
+    stance.chest.y += 14 * steer;
     stance.head.y += 22 * steer;
 }
 

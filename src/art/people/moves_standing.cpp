@@ -13,7 +13,7 @@ Stance weightOn(float way) {
     stance.head.z = 1.5f * way;
     stance.leftLeg = {{-0.125f, joint::Ankle.y, 0.025f}, {0, 12, 0}};
     stance.rightLeg = {{0.125f, joint::Ankle.y, -0.015f}, {0, 12, 0}};
-    for (const Side side : BothSides) stance.arm(side).at = stance.onChest(on(side, {0.24f, 0.872f, 0.04f}));
+    for (const Side side : BothSides) stance.arm(side).at = stance.onChest(on(side, {0.24f, 0.868f, 0.04f}));
     return stance;
 }
 
@@ -99,7 +99,7 @@ AnimClipRef skyGaze() {
         gazing.head = {-24, 28 * wave(1.5f * phase), 0};
         const Vec3 head = gazing.onChest(joint::Head);
         gazing.leftArm = {
-            head + euler(gazing.head) * Vec3(-0.125f, 0.125f, 0.135f), {1, -0.3f, 0.5f}, {0, -75, -55}, 0.1f};
+            head + euler(gazing.head) * Vec3(-0.135f, 0.14f, 0.14f), {1, 0.1f, 0.3f}, {30, -10, -50}, 0.1f};
         return between(resting, gazing, during(phase, 0.02f, 0.75f, 0.08f));
     });
 }
@@ -158,7 +158,7 @@ AnimClipRef challenge() {
                                   {0, 75, -25 * curl},
                                   0.8f * curl};
         Stance pointing = stance;
-        pointing.rightArm = {{0.3f, 1.78f, 0.3f}, {1, -0.5f, 0}, {0, -30, 0}, 0.1f};
+        pointing.rightArm = {{0.34f, 1.7f, 0.38f}, {1, -0.5f, 0}, {0, -30, 0}, 0.1f};
         pointing.head = {-16, 6, 0};
         stance.rightArm = beckoning;
         stance.head = {-3 - 5 * curl, 0, -5};

@@ -116,12 +116,18 @@ Sculptor::Patch Sculptor::sheet(Grid grid, const std::function<Vec3(float, float
     return {first, mesh_.indices.size()};
 }
 
-Sculptor::Patch Sculptor::loft(const Profile& profile, int sides, float squareness, const Pose& frame) {
+Sculptor::Patch Sculptor::wrap(const Profile& profile, int sides,
+                               const std::function<Vec3(const Section&, float)>& point) {
     Profile kept = profile;
     std::erase_if(kept, [&](const Section& section) { return section.keptTo < detail; });
     const int rows = static_cast<int>(kept.size()) - 1;
-    return sheet({sides, rows}, [&](float u, float v) {
-        return frame * kept[std::lround(v * float(rows))].point(360 * u, squareness);
+    return sheet({sides, rows},
+                 [&](float u, float v) { return point(kept[std::lround(v * float(rows))], 360 * u); });
+}
+
+Sculptor::Patch Sculptor::loft(const Profile& profile, int sides, float squareness, const Pose& frame) {
+    return wrap(profile, sides, [&](const Section& section, float angle) {
+        return frame * section.point(angle, squareness);
     });
 }
 
@@ -142,6 +148,9 @@ void Sculptor::onBothSides(const std::function<void()>& model) {
     model();
     const auto added = static_cast<std::uint32_t>(mesh_.vertices.size() - firstVertex);
     for (std::size_t i = firstVertex; i < firstVertex + added; ++i) {
+        // Where the halves meet, they shade as one.
+        if (Vertex& own = mesh_.vertices[i]; std::abs(own.position.x) < 1e-4f)
+            own.normal = directionOf(own.normal * Vec3(1e-3f, 1, 1));
         Vertex& twin = mesh_.vertices.emplace_back(Vertex(mesh_.vertices[i]));
         twin.position.x *= -1;
         twin.normal.x *= -1;

@@ -84,7 +84,9 @@ public:
 
     /// Smooth quads through `point(u, v)`, both in 0..1. Seen from outside, u runs right and v down.
     Patch sheet(Grid grid, const std::function<Vec3(float u, float v)>& point);
-    /// A tube through those sections that this level of detail keeps.
+    /// Smooth quads round those sections that this level of detail keeps, through `point(section, angle)`.
+    Patch wrap(const Profile& profile, int sides, const std::function<Vec3(const Section&, float)>& point);
+    /// A tube through those same sections, as they are.
     Patch loft(const Profile& profile, int sides, float squareness = 2, const Pose& frame = {});
     /// Adds what `model` builds.
     void shapes(const std::function<void(MeshBuilder&)>& model);
@@ -103,6 +105,8 @@ public:
     /// Where a ray from inside leaves the patch, with the normal there.
     Vertex exit(Patch patch, Vec3 from, Vec3 direction) const;
 
+    /// The vertices so far, for touching up.
+    std::span<Vertex> vertices() { return mesh_.vertices; }
     MeshRef finish();
 
 private:

@@ -62,7 +62,7 @@ private:
         // The shoulder goes a little way with the hand.
         const Pose& chest = placed_[bone::Chest];
         const Vec3 hand = glm::conjugate(chest.rotation) * (arm.at - chest.position);
-        bend(on(side, bone::Collar), turnOn(side, {0, -hand.z * 22, std::max(hand.y, 0.0f) * 30}));
+        bend(on(side, bone::Collar), turnOn(side, {0, -hand.z * 22, std::max(hand.y + 0.1f, 0.0f) * 30}));
 
         const auto [upper, lower] = ArmBones.reach(arm.at - rootOf(on(side, bone::Arm)), on(side, arm.pole));
         aim(on(side, bone::Arm), upper);

@@ -30,13 +30,13 @@ struct LegStance {
 
 /// A pose as an animator thinks of it: by where the hands and feet are. The default is standing at ease.
 struct Stance {
-    Vec3 hips{0, 0.952f, 0};
+    Vec3 hips{0, 0.957f, 0};
     /// Angles. The pelvis and the head are in the person's frame; the chest is off the pelvis.
     Vec3 pelvis{};
     Vec3 chest{};
     Vec3 head{};
-    ArmStance leftArm{{-0.235f, 0.862f, 0.035f}};
-    ArmStance rightArm{{0.235f, 0.862f, 0.035f}};
+    ArmStance leftArm{{-0.235f, 0.858f, 0.035f}};
+    ArmStance rightArm{{0.235f, 0.858f, 0.035f}};
     LegStance leftLeg{{-0.115f, joint::Ankle.y, 0}};
     LegStance rightLeg{{0.115f, joint::Ankle.y, 0}};
 

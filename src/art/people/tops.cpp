@@ -4,7 +4,7 @@ namespace art {
 namespace {
 
 constexpr float Collar = 1.472f;
-constexpr float Waistband = 1;
+constexpr float Waistband = 1.005f;
 constexpr float Hem = 0.935f;
 constexpr float ShoulderRoot = 1.385f;
 constexpr float Wrist = 0.865f;
@@ -17,14 +17,11 @@ constexpr float PrintLift = 0.004f;
 constexpr Paint Cloth = dyed(Dye::Shirt);
 constexpr Paint Ribbing = dyed(Dye::Shirt, 0.72f);
 
-Sculptor::Patch loftTrunk(Sitter& sitter, const Profile& profile) {
-    return sitter.sculptor.loft(profile, sitter.trunkSides(), Anatomy::TrunkSquareness);
-}
-
 Sculptor::Patch addBareTrunk(Sitter& sitter, float downTo) {
     sitter.sculptor.rigging = rig::trunk;
     sitter.sculptor.use(Skin);
-    return loftTrunk(sitter, cut(sitter.anatomy.trunk, {Collar, downTo}));
+    return sitter.sculptor.loft(cut(sitter.anatomy.trunk, {Collar, downTo}), sitter.trunkSides(),
+                                Anatomy::TrunkSquareness);
 }
 
 void addBareArms(Sitter& sitter, float from) {
@@ -36,45 +33,59 @@ void addBareArms(Sitter& sitter, float from) {
 }
 
 /// The body of a shirt, which hangs from the chest and flares over the trousers.
-Sculptor::Patch addShirtBody(Sitter& sitter, std::initializer_list<float> seams, Pattern pattern) {
-    Profile shirt = cut(sitter.anatomy.trunk, seams, Ease);
-    const Section hips = sectionAt(sitter.anatomy.trunk, Hem).padded(2.4f * Ease);
-    const float hang = sitter.figure.build == Build::Feminine ? 0.15f : 0.7f;
+Profile shirtProfile(const Sitter& sitter) {
+    Profile shirt = cut(sitter.anatomy.trunk, {Collar, Hem}, Ease);
+    const Section hips = sectionAt(sitter.anatomy.trunk, Hem).padded(2.2f * Ease);
+    const float hang = sitter.figure.build == Build::Feminine ? 0.15f : 0.45f;
     for (Section& section : shirt) {
         const float share = glm::mix(hang * (1 - glm::smoothstep(1.1f, 1.3f, section.y)), 1.0f,
-                                     1 - glm::smoothstep(0.96f, 1.1f, section.y));
+                                     1 - glm::smoothstep(0.94f, 1.1f, section.y));
         for (const auto side : {&Section::width, &Section::front, &Section::back})
             section.*side += std::max(hips.*side - section.*side, 0.0f) * share;
     }
-    // Turned in underneath, so that nobody sees into it.
+    return shirt;
+}
+
+/// Turns a shirt in underneath, so that nobody sees into it.
+Profile turnedIn(const Sitter& sitter, Profile shirt) {
     shirt.push_back(sectionAt(sitter.anatomy.trunk, Hem + 0.004f));
     shirt.back().keptTo = Detail::Middle;
+    return shirt;
+}
+
+/// A shirt with a round collar, which dips at the front.
+Sculptor::Patch addShirtBody(Sitter& sitter, Paint collar, const Pattern& pattern) {
+    constexpr float CollarFoot = 1.462f;
+    constexpr float Dip = 0.2f;
+    const auto round = [&](float y, float padding, Detail keptTo) {
+        Section ring = sectionAt(sitter.anatomy.neck, y).padded(padding);
+        ring.keptTo = keptTo;
+        return ring;
+    };
+    Profile shirt = turnedIn(sitter, shirtProfile(sitter));
+    shirt.front() = round(CollarFoot, 0.017f, Detail::Middle);
+    shirt.insert(shirt.begin(), {round(1.479f, -0.002f, Detail::Far), round(1.478f, 0.009f, Detail::Near)});
+
     sitter.sculptor.rigging = rig::shirt;
-    sitter.sculptor.pattern = std::move(pattern);
-    return loftTrunk(sitter, shirt);
+    sitter.sculptor.pattern = [=](Vec3 at) {
+        return at.y + Dip * at.z > CollarFoot + 0.002f ? collar : pattern(at);
+    };
+    return sitter.sculptor.wrap(shirt, sitter.trunkSides(), [&](const Section& section, float angle) {
+        const bool onNeck = section.y >= CollarFoot;
+        const Vec3 point = section.point(angle, onNeck ? 2 : Anatomy::TrunkSquareness);
+        return point - axis::Up * Dip * point.z * glm::smoothstep(1.41f, CollarFoot, section.y);
+    });
 }
 
 void addSleeves(Sitter& sitter, float end, Paint paint, Paint cuff) {
     const float cuffTop = end + 0.022f;
-    Profile sleeve = cut(sitter.anatomy.arm, {ShoulderRoot, cuffTop, end}, Ease);
+    Profile sleeve = cut(sitter.anatomy.arm, {ShoulderRoot, cuffTop, end}, 0.8f * Ease);
     sleeve.push_back(sectionAt(sitter.anatomy.arm, end + 0.002f).padded(-0.004f));
     sleeve.back().keptTo = Detail::Near;
     sitter.sculptor.rigging = rig::arm;
     sitter.sculptor.pattern = [=](Vec3 at) { return at.y < cuffTop ? cuff : paint; };
     sitter.sculptor.onBothSides([&] { sitter.sculptor.loft(sleeve, sitter.limbSides()); });
     addBareArms(sitter, end + Overlap);
-}
-
-void addCollar(Sitter& sitter, Paint paint) {
-    if (sitter.sculptor.far()) return;
-    const Section neck = sectionAt(sitter.anatomy.neck, 1.47f);
-    const auto ring = [&](float y, float padding) {
-        return Section{y, neck.width, neck.front, neck.back}.padded(padding);
-    };
-    sitter.sculptor.rigging = rig::trunk;
-    sitter.sculptor.use(paint);
-    sitter.sculptor.loft({ring(0.012f, -0.004f), ring(0.012f, 0.01f), ring(-0.01f, 0.022f)},
-                         sitter.sculptor.choose(12, 6, 0), 2, {{0, 1.466f, neck.z}, euler(16, 0, 0)});
 }
 
 /// A straight stroke of a print.
@@ -104,36 +115,48 @@ void printKite(Sculptor& sculptor, Sculptor::Patch onto, float facing, Vec2 cent
 }
 
 void addTee(Sitter& sitter) {
-    const auto body = addShirtBody(sitter, {Collar, Hem}, [](Vec3) { return Cloth; });
+    const auto body = addShirtBody(sitter, Cotton, [](Vec3) { return Cloth; });
     if (!sitter.sculptor.far()) printKite(sitter.sculptor, body, -1, {0, 1.3f}, 0.085f);
     if (sitter.sculptor.near()) printKite(sitter.sculptor, body, 1, {-0.065f, 1.335f}, 0.028f);
-    addCollar(sitter, Cotton);
     addSleeves(sitter, ShortSleeve, Cloth, Cotton);
 }
 
+/// Scooped at the neck and under the arms, and rising to the straps between.
+float vestNeckline(float angle) {
+    constexpr float Heights[] = {1.345f, 1.365f, 1.4f, 1.31f, 1.27f, 1.31f, 1.4f, 1.4f, 1.39f};
+    return Heights[std::lround((180 - std::abs(angle - 180)) / 22.5f)];
+}
+
 void addVest(Sitter& sitter) {
-    constexpr float Top = 1.33f;
-    const auto skin = addBareTrunk(sitter, Top - Overlap);
-    addShirtBody(sitter, {Top, 1.17f, Hem},
-                 [](Vec3 at) { return between(at.y, 1.17f, 1.21f) ? Cotton : Cloth; });
+    constexpr float Snug = 0.005f;
+    Sculptor& sculptor = sitter.sculptor;
+    const auto skin = addBareTrunk(sitter, 1.21f);
+    sculptor.rigging = rig::shirt;
+    sculptor.pattern = [](Vec3 at) { return between(at.y, 1.13f, 1.21f) ? Cotton : Cloth; };
+    sculptor.wrap(turnedIn(sitter, shirtProfile(sitter)), sitter.trunkSides(),
+                  [&](Section section, float angle) {
+                      if (section.y >= vestNeckline(angle))
+                          section = sectionAt(sitter.anatomy.trunk, vestNeckline(angle)).padded(Snug);
+                      return section.point(angle, Anatomy::TrunkSquareness);
+                  });
     addBareArms(sitter, ShoulderRoot);
-    if (sitter.sculptor.far()) return;
-    sitter.sculptor.use(Cloth);
-    sitter.sculptor.onBothSides([&] {
-        sitter.sculptor.sheet({2, sitter.sculptor.choose(10, 6, 0), false}, [&](float u, float v) {
-            // From the back, over the shoulder, to the front; wider at both ends.
-            const float flare = std::pow(std::abs(2 * v - 1), 4.0f);
-            const float x = glm::mix(0.1f + 0.015f * flare, 0.064f - 0.05f * flare, u);
-            const Vertex under =
-                sitter.sculptor.exit(skin, {x, Top - 0.004f, 0}, {0, std::sin(Pi * v), -std::cos(Pi * v)});
-            return under.position + under.normal * (Ease + 0.001f);
+    if (sculptor.far()) return;
+    const float middle = 0.52f * sectionAt(sitter.anatomy.trunk, 1.4f).width;
+    sculptor.rigging = rig::trunk;
+    sculptor.use(Cloth);
+    sculptor.onBothSides([&] {
+        sculptor.sheet({1, sculptor.choose(10, 6, 0), false}, [&](float u, float v) {
+            // From the back, over the shoulder, to the front.
+            const Vec3 inside{middle + 0.042f * (0.5f - u), 1.355f, 0};
+            const Vertex under = sculptor.exit(skin, inside, {0, std::sin(Pi * v), -std::cos(Pi * v)});
+            return under.position + under.normal * (Snug + 0.004f);
         });
     });
 }
 
 void addJersey(Sitter& sitter) {
     const int stripes = sitter.trunkSides();
-    const auto body = addShirtBody(sitter, {Collar, Hem}, [stripes](Vec3 at) {
+    const auto body = addShirtBody(sitter, Cotton, [stripes](Vec3 at) {
         const float turn = std::atan2(std::abs(at.x) / 1.5f, at.z) / (2 * Pi);
         const bool pale = stripes > 4 && at.y < 1.4f && static_cast<int>(turn * float(stripes)) % 2 == 1;
         return pale && at.z > -0.06f ? Cotton : Cloth;
@@ -144,14 +167,12 @@ void addJersey(Sitter& sitter) {
         stroke(sitter.sculptor, body, -1, {-0.055f, 1.35f}, {0.055f, 1.35f}, 0.034f);
         stroke(sitter.sculptor, body, -1, {0.039f, 1.34f}, {-0.022f, 1.16f}, 0.034f);
     }
-    addCollar(sitter, Cotton);
-    addSleeves(sitter, ShortSleeve - 0.04f, Cotton, Cloth);
+    addSleeves(sitter, ShortSleeve - 0.04f, Cloth, Cotton);
 }
 
 void addHoodie(Sitter& sitter) {
     Sculptor& sculptor = sitter.sculptor;
-    const auto body =
-        addShirtBody(sitter, {Collar, Hem}, [](Vec3 at) { return at.y < 0.98f ? Ribbing : Cloth; });
+    const auto body = addShirtBody(sitter, Ribbing, [](Vec3 at) { return at.y < 0.98f ? Ribbing : Cloth; });
     if (!sculptor.far()) {
         sculptor.use(dyed(Dye::Shirt, 0.84f));
         sculptor.print(body, 1, PrintLift, {6, 3}, [](float u, float v) {
@@ -171,18 +192,17 @@ void addHoodie(Sitter& sitter) {
 }
 
 void addApron(Sitter& sitter) {
-    const auto body = addShirtBody(sitter, {Collar, Hem}, [](Vec3 at) {
+    const auto body = addShirtBody(sitter, Cotton, [](Vec3 at) {
         const bool bib = at.y < 1.33f && at.z > 0 && std::abs(at.x) < 0.11f;
         return bib || at.y < (at.z > -0.02f ? 1.13f : 0) || between(at.y, 1.05f, 1.13f) ? Cloth : Cotton;
     });
     if (!sitter.sculptor.far()) {
         sitter.sculptor.use(Cloth);
         sitter.sculptor.onBothSides([&] {
-            stroke(sitter.sculptor, body, 1, {0.06f, 1.45f}, {0.085f, 1.32f}, 0.022f);
+            stroke(sitter.sculptor, body, 1, {0.068f, 1.445f}, {0.085f, 1.32f}, 0.022f);
         });
         printKite(sitter.sculptor, body, 1, {0, 1.25f}, 0.045f);
     }
-    addCollar(sitter, Cotton);
     addSleeves(sitter, ShortSleeve, Cotton, Cloth);
 }
 

@@ -18,7 +18,7 @@ float Motion::advance(float phase, float dt, const Animator& parameters) const {
     if (woundBy) return glm::fract(parameters.getFloat(*woundBy) / 360);
     const auto [low, high, share] = locate(parameters);
     phase += dt / blend(low.seconds(), high.seconds(), share);
-    return low.ending() == AnimClip::Ending::Loops ? glm::fract(phase) : std::min(phase, 1.0f);
+    return loops() ? glm::fract(phase) : std::min(phase, 1.0f);
 }
 
 void Motion::sample(std::span<Pose> bones, float phase, const Animator& parameters) const {

@@ -26,6 +26,7 @@ public:
     std::optional<AnimName> woundBy;
 
     bool empty() const { return points_.empty(); }
+    bool loops() const { return empty() || points_.front().clip->ending() == AnimClip::Ending::Loops; }
     /// The phase `dt` seconds after `phase`.
     float advance(float phase, float dt, const Animator& parameters) const;
     void sample(std::span<Pose> bones, float phase, const Animator& parameters) const;

@@ -49,10 +49,13 @@ const AnimState& GraphAnimator::wanted(const AnimLayer& layer) const {
 }
 
 void GraphAnimator::enter(Layer& layer, const AnimState& state) {
-    // The weakest track makes room, and leaves its weight to the new one.
-    const auto weakest = std::ranges::min_element(layer.tracks, {}, &Track::weight);
-    std::rotate(layer.tracks.begin(), weakest, weakest + 1);
-    layer.tracks.front() = {&state, 0, layer.tracks.front().weight};
+    // A loop that is still fading out comes back. Else the weakest track makes room, and leaves its weight.
+    auto track = std::ranges::find(layer.tracks, &state, &Track::state);
+    if (track == layer.tracks.end() || track->weight == 0 || !state.motion.loops()) {
+        track = std::ranges::min_element(layer.tracks, {}, &Track::weight);
+        *track = {&state, 0, track->weight};
+    }
+    std::rotate(layer.tracks.begin(), track, track + 1);
 }
 
 void GraphAnimator::advance(Layer& layer, float dt) const {

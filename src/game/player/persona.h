@@ -15,7 +15,7 @@ class Persona : public Behaviour {
 public:
     static constexpr std::array SkinColours{rgb(0xFAD7BC), rgb(0xE8B48A), rgb(0xCE8F5F),
                                             rgb(0xAE7045), rgb(0x8A5433), rgb(0x5E3824)};
-    static constexpr std::array HairColours{rgb(0x26201F), rgb(0x53321E), rgb(0x96632F),
+    static constexpr std::array HairColours{rgb(0x30241F), rgb(0x53321E), rgb(0x96632F),
                                             rgb(0xEBCB7A), rgb(0xC8501E), rgb(0xDEDCD8),
                                             rgb(0x2F6FE0), rgb(0xF0589A), rgb(0x3DBB5A)};
     static constexpr std::array EyeColours{rgb(0x5A3418), rgb(0x221A18), rgb(0xC8862A),
