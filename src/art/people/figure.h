@@ -13,8 +13,8 @@ struct Sitter {
     Figure figure;
     Anatomy anatomy;
 
-    int trunkSides() const { return sculptor.choose(16, 8, 4); }
-    int limbSides() const { return sculptor.choose(10, 5, 3); }
+    int trunkSides() const { return sculptor.choose(16, 8, 6); }
+    int limbSides() const { return sculptor.choose(10, 5, 4); }
 };
 
 /// With the face, the hair and all that is worn on it.

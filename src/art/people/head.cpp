@@ -89,7 +89,7 @@ void addQuiff(Sculptor& sculptor) {
 
 /// A round cushion of hair, studded with curls where it is seen from close by.
 void addCurls(Sculptor& sculptor, float depth) {
-    constexpr int Curls = 34;
+    constexpr int Curls = 28;
     constexpr float GoldenAngle = 137.5f;
     const auto thickness = [=](Vec3 at) {
         return 0.006f + depth * glm::smoothstep(1.54f, 1.7f, at.y - 0.45f * at.z);
@@ -100,7 +100,7 @@ void addCurls(Sculptor& sculptor, float depth) {
         const float down = (reachOf(Hairline, round) - 8) * std::sqrt((float(curl) + 0.5f) / Curls);
         const float lift = thickness(onHead(round, down));
         const Vec3 root = onHead(round, down, lift);
-        const float radius = 0.028f + 0.3f * lift;
+        const float radius = 0.031f + 0.3f * lift;
         sculptor.loft({{0.017f, 0, 0, 0},
                        {0.009f, 0.65f * radius, 0.65f * radius, 0.65f * radius},
                        {-0.014f, radius, radius, radius}},

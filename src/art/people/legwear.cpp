@@ -96,11 +96,14 @@ struct TrouserCut {
 };
 
 /// A point of the right half of a pair of trousers, which is the leg below and half the seat above.
-Vec3 onTrousers(const Anatomy& anatomy, const Section& leg, float angle) {
+Vec3 onTrousers(const Sitter& sitter, const Section& leg, float angle) {
     const Vec3 onLeg = leg.point(angle, 2);
     // From the fly, round the outside, to the seam behind; what is left over lies inside the body.
     const float round = wrapDegrees(60.01f - angle);
-    const Section seat = sectionAt(anatomy.trunk, std::max(leg.y, 0.88f)).padded(Ease);
+    // Under a shirt they are drawn in, so that no pose can push them through it.
+    const bool covered = sitter.figure.shirt != Shirt::None && leg.y > 0.95f;
+    const Section seat =
+        sectionAt(sitter.anatomy.trunk, std::max(leg.y, 0.88f)).padded(covered ? -Ease : Ease);
     Vec3 onSeat = round < 301 ? seat.point(-0.6f * round, Anatomy::TrunkSquareness) : Vec3();
     onSeat.y = leg.y;
     Vec3 point = glm::mix(onLeg, onSeat, glm::smoothstep(0.76f, 0.96f, leg.y));
@@ -128,9 +131,8 @@ float addPair(Sitter& sitter, const TrouserCut& style) {
         return at.x > joint::Hip.x && between(at.z, 0, 0.036f) ? style.side : Cloth;
     };
     sculptor.onBothSides([&] {
-        sculptor.wrap(tube, sculptor.choose(12, 6, 6), [&](const Section& leg, float angle) {
-            return onTrousers(sitter.anatomy, leg, angle);
-        });
+        sculptor.wrap(tube, sculptor.choose(12, 6, 6),
+                      [&](const Section& leg, float angle) { return onTrousers(sitter, leg, angle); });
     });
     return style.hem + Overlap;
 }

@@ -10,7 +10,7 @@ namespace bicycle = fit::bicycle;
 constexpr float SeatToHips = 0.115f;
 
 void holdHandlebar(Stance& stance, float steer) {
-    constexpr Vec3 GripToWrist{0.01f, 0.05f, -0.055f};
+    constexpr Vec3 GripToWrist{0.015f, 0.05f, -0.06f};
     const Pose bar{bicycle::Stem, euler(0, bicycle::FullSteer * steer, 0)};
     for (const Side side : BothSides)
         stance.arm(side) = {bar * (on(side, bicycle::Grip) + GripToWrist - bicycle::Stem),

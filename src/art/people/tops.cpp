@@ -158,8 +158,8 @@ void addJersey(Sitter& sitter) {
     const int stripes = sitter.trunkSides();
     const auto body = addShirtBody(sitter, Cotton, [stripes](Vec3 at) {
         const float turn = std::atan2(std::abs(at.x) / 1.5f, at.z) / (2 * Pi);
-        const bool pale = stripes > 4 && at.y < 1.4f && static_cast<int>(turn * float(stripes)) % 2 == 1;
-        return pale && at.z > -0.06f ? Cotton : Cloth;
+        const bool pale = stripes > 8 && at.y < 1.4f && static_cast<int>(turn * float(stripes)) % 2 == 1;
+        return pale && at.z > 0 ? Cotton : Cloth;
     });
     if (!sitter.sculptor.far()) {
         // A number seven, as it reads from behind.
