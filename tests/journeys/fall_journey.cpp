@@ -16,7 +16,7 @@ TEST(Fall, RunningOffARoofEndsLimpOnTheGroundThenOnFootAtTheRespawnPoint) {
     const Object& head = game.object("Head");
     game.go(layout::stand::SouthSlab.position + Vec3(2, 0.1f, 0));
 
-    game.stick("UiVirtJoyMove", {1, 0});
+    game.stick("UiVirtJoyMove", {0, 1});
     ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 6));
     game.liftStick("UiVirtJoyMove");
 

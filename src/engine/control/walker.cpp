@@ -8,12 +8,11 @@ namespace {
 constexpr AnimName Speed{"Speed"};
 constexpr AnimName Grounded{"Grounded"};
 
-constexpr float Gravity = 12;
+constexpr float Gravity = 9.81f;
 constexpr float FastestFall = 40;
-/// Keeps the capsule pressed to the ground, so that it notices an edge at once.
-constexpr float GroundedFallSpeed = 2;
-/// A shorter drop than this takes is a step down.
-constexpr float StepDownSeconds = 0.2f;
+/// A drop that is over sooner is a step down. The rest of a fall from one storey up must last long enough to
+/// knock the walker over.
+constexpr float StepDownSeconds = 0.12f;
 constexpr float AccelerationRate = 10;
 constexpr float TurnRate = 12;
 
@@ -39,7 +38,7 @@ Vec3 Walker::steer(float dt) {
 void Walker::frame(float dt) {
     if (!capsule_.active()) return;
     const Vec3 velocity = steer(dt);
-    fallSpeed_ = capsule_.grounded() ? GroundedFallSpeed : std::min(fallSpeed_ + Gravity * dt, FastestFall);
+    fallSpeed_ = std::min((capsule_.grounded() ? 0 : fallSpeed_) + Gravity * dt, FastestFall);
     capsule_.move((velocity - axis::Up * fallSpeed_) * dt);
     secondsOffGround_ = capsule_.grounded() ? 0 : secondsOffGround_ + dt;
 
