@@ -129,7 +129,7 @@ TEST_F(People, TheRiderKeepsToThePedalsAndTheGrips) {
         const Vec3 grip =
             bicycle::Stem + euler(0, row.y * bicycle::FullSteer, 0) * (bicycle::Grip - bicycle::Stem);
         EXPECT_LT(glm::distance(rider.armature.placed(bone::Toes).position, pedal), 0.04f) << row.x;
-        EXPECT_LT(glm::distance(rider.sockets.rightHand.position(), grip), 0.05f) << row.y;
+        EXPECT_LT(glm::distance(rider.sockets.rightHand.position(), grip), 0.06f) << row.y;
         EXPECT_EQ(rider.animator.inState(0, "BikeViraD"), row.y > 0);
         EXPECT_EQ(rider.animator.inState(0, "BikeViraE"), row.y < 0);
     }

@@ -112,7 +112,7 @@ TEST(Wardrobe, StoredTypesOutOfRangeGiveTheFirstClothes) {
 
 TEST(Shirt, TrailsBehindThePlayerHarderWhenSprinting) {
     Journey game;
-    game.set("pref.efe", 1);
+    game.state().grafico.efe = true;
     game.toCity();
     const Cloth& cloth = *bodyOf(game).find<Cloth>();
     game.wait(2);

@@ -60,7 +60,7 @@ Sockets addSockets(Armature& armature, float size) {
         return object;
     };
     const Vec3 palm = joint::Knuckles + Vec3(-0.02f, 0.02f, 0);
-    const Vec3 sole{joint::Ankle.x, 0, 0.04f};
+
     const Quat alongForearm = euler(90, 0, 0);
     return {
         .head = socket("Head", Side::Right, bone::Head, joint::Skull),
@@ -73,8 +73,8 @@ Sockets addSockets(Armature& armature, float size) {
                            alongForearm),
                     socket("ReelAtRest", Side::Left, bone::Hand, palm + Vec3(-0.05f, -0.01f, 0),
                            alongForearm)},
-        .leftFoot = socket("LeftFoot", Side::Left, bone::Foot, sole),
-        .rightFoot = socket("RightFoot", Side::Right, bone::Foot, sole),
+        .leftFoot = socket("LeftFoot", Side::Left, bone::Foot, joint::Heel),
+        .rightFoot = socket("RightFoot", Side::Right, bone::Foot, joint::Heel),
     };
 }
 

@@ -45,7 +45,7 @@ struct Sockets {
     Numbered<Object, 2> dedo;
     /// The middle of the reel in the left hand, with its axle along x: [0] while it spins, [1] at rest.
     Refs<Object, 2> carrMao;
-    /// On the soles.
+    /// Under the heels, which are on the ground once in each stride.
     Object& leftFoot;
     Object& rightFoot;
 };
