@@ -82,6 +82,7 @@ TEST(Wardrobe, TheStickTurnsThePlayerAndClosingGivesTheCityBack) {
     Journey game;
     game.toCity();
     const auto& world = game.scene().system<RenderWorld>();
+    ASSERT_TRUE(world.sun());
     const ViewMask mask = world.mainCamera()->mask;
     const Vec3 sunlight = world.sun()->object().forward();
 
