@@ -118,7 +118,8 @@ TEST(Preferences, KilledAtAnyMomentTheyHoldEveryFinishedCommitAndNoHalfOne) {
         const pid_t child = fork();
         if (child == 0) countForEver(folder.path(), ends[1]);
         close(ends[1]);
-        usleep(random.between(0, 4000));
+        ASSERT_GT(read(ends[0], &finished, sizeof finished), 0);
+        usleep(random.between(0, 1500));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(ends[0], &finished, sizeof finished) > 0) {
@@ -130,6 +131,5 @@ TEST(Preferences, KilledAtAnyMomentTheyHoldEveryFinishedCommitAndNoHalfOne) {
         ASSERT_GE(stored, finished);
         for (int key = 1; key < 8; ++key) ASSERT_EQ(prefs.read(IntKey{std::to_string(key)}), stored);
     }
-    EXPECT_GT(finished, 0);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.db.damaged-1"));
 }

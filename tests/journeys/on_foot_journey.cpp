@@ -63,12 +63,17 @@ TEST(OnFoot, EveryStrideIsHeard) {
     Journey game;
     game.toCity();
     const AudioSource& footsteps = *game.object("FloorSensor").find<AudioSource>();
-    game.stick("UiVirtJoyMove", {0.85f, 0});
-    std::set<std::uint64_t> steps;
-    for (int frame = 0; frame < 240; ++frame) {
-        game.runFrame();
-        steps.insert(footsteps.playId());
-    }
-    EXPECT_GE(steps.size(), 7u);
-    EXPECT_LE(steps.size(), 13u);
+    const auto stepsInThreeSeconds = [&](float push) {
+        game.stick("UiVirtJoyMove", {push, 0});
+        game.wait(0.5f);
+        std::set<std::uint64_t> steps;
+        for (int frame = 0; frame < 180; ++frame) {
+            game.runFrame();
+            if (footsteps.playing()) steps.insert(footsteps.playId());
+        }
+        return static_cast<double>(steps.size());
+    };
+    EXPECT_NEAR(stepsInThreeSeconds(0.85f), 7, 1.5);
+    EXPECT_NEAR(stepsInThreeSeconds(-1), 10, 2);
+    EXPECT_EQ(stepsInThreeSeconds(0), 0);
 }

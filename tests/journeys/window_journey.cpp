@@ -55,11 +55,12 @@ protected:
             << "Xvfb did not start";
     }
 
+    /// The window system and the graphics driver never free some of their memory, so leaks go unchecked.
     Process startGame() const {
         const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "tarvolo";
-        return Process(
-            fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null XDG_DATA_HOME={} {}",
-                        display_, home_.path().string(), game.string()));
+        return Process(fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "
+                                   "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME={} {}",
+                                   display_, home_.path().string(), game.string()));
     }
 
     bool clickUntil(std::initializer_list<const char*> operations, const std::function<bool()>& done) const {

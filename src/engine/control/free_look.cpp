@@ -10,10 +10,11 @@ constexpr Vec2 DegreesPerSecond{210, 120};
 /// Kites are overhead, so the view goes far up.
 constexpr float HighestPitch = -62;
 constexpr float LowestPitch = 55;
-constexpr float RestingPitch = 2;
-constexpr float Distance = 3.6f;
-/// The camera comes closer as it looks up, instead of digging into the ground.
-constexpr float DistanceLookingUp = 1.3f;
+constexpr float RestingPitch = 3;
+constexpr float Distance = 3.9f;
+/// Looking up, the camera comes closer and sinks only this far round, instead of digging into the ground.
+constexpr float DistanceLookingUp = 1.9f;
+constexpr float OrbitLookingUp = -24;
 /// Keeps the corners of the near plane out of a wall.
 constexpr float Clearance = 0.22f;
 
@@ -43,13 +44,14 @@ void FreeLook::lateFrame(float dt) {
     object().setPose({head, heading});
     offset_ = approach(offset_, glm::conjugate(heading) * (follow_.position() - head), 2.5f, dt);
 
-    const Quat rotation = euler(pitch_, yaw, 0);
-    const float distance = blend(Distance, DistanceLookingUp, std::clamp(pitch_ / HighestPitch, 0.0f, 1.0f));
-    const Vec3 place = head + heading * offset_ - rotation * axis::Forward * distance;
+    const float upward = std::clamp(pitch_ / HighestPitch, 0.0f, 1.0f);
+    const Quat orbit = euler(pitch_ < 0 ? OrbitLookingUp * upward : pitch_, yaw, 0);
+    const Vec3 place =
+        head + heading * offset_ - orbit * axis::Forward * blend(Distance, DistanceLookingUp, upward);
     // In at once, out gently.
     const float share = freeShare(head, place);
     reach_ = std::min(share, approach(reach_, share, 4, dt));
-    view_ = {blend(head, place, reach_), rotation};
+    view_ = {blend(head, place, reach_), euler(pitch_, yaw, 0)};
 }
 
 } // namespace engine
