@@ -80,6 +80,39 @@ TEST(Shop, RefusesWithoutTheMoneyOrTheRoomAndKeepsALineThatIsWalkedOffWith) {
     EXPECT_EQ(shopper.state().invent.hp, 120);
 }
 
+TEST(Shop, ABoughtLineWinsAContestThatThePlainOneLoses) {
+    for (const bool buying : {false, true}) {
+        Shopper shopper;
+        GameState& state = shopper.state();
+        shopper.toCity();
+        for (int rival = 1; rival <= RivalCount; ++rival)
+            shopper.object(fmt::format("B{:02}Rig", rival)).hide();
+        shopper.enter(14);
+        if (buying) shopper.buy("Loja.Linhas", "Loja.Esc01");
+        shopper.taps({"Loja.FechaLoja"});
+        shopper.go(scenes::layout::Start.position);
+        shopper.launch(40);
+
+        RigState& rival = state.rig(Rig::B03);
+        shopper.object("B03").setPosition(shopper.where("Player") + Vec3(12, 0, 0));
+        shopper.object("B03Rig").show();
+        const Vec3 crossing = glm::mix(shopper.where("MyPivot"), shopper.where("MyFullDock"), 0.6f);
+        float above = 8;
+        // The rival's line comes down across the player's.
+        EXPECT_TRUE(shopper.until(
+            [&] {
+                state.invent.shield = rival.eixo.decide = 0;
+                rival.lin.hp = 110;
+                shopper.object("B03Pivot").lookAt(crossing + axis::Up * (above -= 0.15f));
+                shopper.object("B03KitePoint").setLocalPosition({0, 0, 42});
+                return state.pipa.relo == KiteState::Cut || rival.pip.relo == KiteState::Cut;
+            },
+            3.5f));
+        EXPECT_EQ(rival.pip.relo == KiteState::Cut, buying);
+        EXPECT_EQ(state.pipa.relo == KiteState::Cut, !buying);
+    }
+}
+
 /// The shown vertices of an own-made kite, as its blend shapes leave them.
 std::vector<Vec3> shapeOf(const Object& model) {
     std::vector<Vec3> points;
