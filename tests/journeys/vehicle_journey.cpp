@@ -173,6 +173,9 @@ TEST_P(EachVehicle, ACrashThrowsThePlayerWhoEndsOnFootWithTheVehicleBack) {
     game.vehicle().setPose(onStreet(40, 42, 270).pose());
 
     ASSERT_TRUE(game.until([&] { return game.state().movPlayer.knockedDown(); }, 10));
+    game.wait(0.1f);
+    const Object& camera = game.object("KiteCamera");
+    EXPECT_GT(glm::dot(camera.forward(), glm::normalize(game.where("Player") - camera.position())), 0.85f);
     EXPECT_FALSE(game.canTap(game.kind.mount));
     ASSERT_TRUE(game.until([&] { return game.onFootAndFree(); }, 12));
     game.wait(1);

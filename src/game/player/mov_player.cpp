@@ -30,7 +30,9 @@ void MovPlayer::start() {
 
 void MovPlayer::fixedStep(float dt) {
     if (!state.menu.pause) stepPlaying(dt);
-    if (state.menu.pause || state.menu.movOff == ControlLock::Locked) stepHeld();
+    const bool held = state.menu.pause || state.menu.movOff == ControlLock::Locked;
+    canv_.prompts.setShown(!held);
+    if (held) stepHeld();
 }
 
 void MovPlayer::stepPlaying(float dt) {
@@ -118,6 +120,8 @@ void MovPlayer::takeVehicleView() {
     for (ui::Element* button : {&links_.btImg.clothes, &links_.btImg.map, &links_.btImg.zoom}) button->hide();
     cam_.audListen.setPosition(cam_.foot.anchor.position());
     cam_.kite.anchor.setPose(cam_.camTgt.kiteInVehicle.pose());
+    // It takes over at a crash, and must not begin by looking elsewhere.
+    cam_.kite.camera.object().setRotation(cam_.vehicle.camera.object().rotation());
 }
 
 void MovPlayer::stepHeld() {

@@ -31,6 +31,7 @@ public:
         Object& top;
         Object& vehicle;
         Object& vehicleLook;
+        Object& prompts;
     };
 
     struct Buttons {

@@ -24,7 +24,7 @@ bool Vehicle::mark(DriveButton button, bool held) {
 }
 
 bool Vehicle::board(PlayerMode mode) {
-    if (state.eixo.ativo || state.movPlayer.knockedDown()) return false;
+    if (state.eixo.ativo || state.menu.movOff != ControlLock::Free) return false;
     state.movPlayer.movAct = mode;
     state.menu.movOff = ControlLock::Vehicle;
     state.movPlayer.zoomX = false;
@@ -42,11 +42,8 @@ Sequence Vehicle::PosEntra(PlayerMode mode) {
 }
 
 void Vehicle::unseat() {
-    if (rider_.body.parent() != &rider_.stand) {
-        rider_.body.setParent(&rider_.stand);
-        rider_.body.setLocalPose({});
-    }
-    rider_.euT.setRotation(yawOnly(rider_.euT.rotation()));
+    rider_.body.setParent(&rider_.stand);
+    rider_.body.setLocalPose({});
 }
 
 void Vehicle::freePlayer() {
@@ -58,7 +55,8 @@ void Vehicle::freePlayer() {
 void Vehicle::carry(float dt) {
     rider_.cctr.disable();
     rider_.tpc.disable();
-    rider_.euT.setPose(parts_.seat.pose());
+    // Upright even in a wheelie, since cameras and sensors hang on it.
+    rider_.euT.setPose({parts_.seat.position(), yawOnly(object().rotation())});
     parts_.trigEx.setPose(object().pose());
     parts_.crashCol.rotate(800 * dt, 0, 0);
 }

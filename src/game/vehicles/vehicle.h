@@ -89,9 +89,9 @@ protected:
     /// Notes a shared button's state on it; false, and nothing done, if it is the other vehicle's.
     bool mark(DriveButton button, bool held);
 
-    /// Takes the player in, unless a kite is up.
+    /// Takes the player in, unless a kite is up or the controls are not free.
     bool board(PlayerMode mode);
-    /// Hands the body back to the player's root, upright.
+    /// Hands the body back to the player's root.
     void unseat();
     void freePlayer();
     /// Holds the player at the seat and keeps the feelers going.

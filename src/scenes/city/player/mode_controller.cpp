@@ -14,7 +14,8 @@ MovPlayer::Canvases canvasesOf(const HudLayers& layers) {
             .move = layers.move.object(),
             .top = layers.top.object(),
             .vehicle = layers.vehicle.object(),
-            .vehicleLook = layers.vehicleLook.object()};
+            .vehicleLook = layers.vehicleLook.object(),
+            .prompts = layers.prompts.object()};
 }
 
 MovPlayer::Buttons buttonsOf(const Hud& hud) {

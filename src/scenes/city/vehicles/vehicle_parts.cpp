@@ -80,8 +80,9 @@ Undercarriage buildUndercarriage(const City& city, const RunningGear& gear, cons
 
     Object& heading = root.child("Heading");
     heading.add<Upright>();
-    return {root,   sprung, body, trigEx, addFeeler(root, gear), root.child("Nose", {0, 0.7f, gear.nose}),
-            heading};
+    return {
+        root,   sprung, body, trigEx, addFeeler(root, gear), root.child("Nose", {0, 1.1f, gear.nose - 0.3f}),
+        heading};
 }
 
 game::Vehicle::Parts partsOf(const City& city, const VehicleHud& hud, const Undercarriage& under,

@@ -12,9 +12,9 @@
 namespace scenes {
 namespace {
 
-/// In the order of `art::Solid`.
+/// In the order of `art::Solid`. Benches and stalls are scenery too, or vehicles would hit them unharmed.
 constexpr std::array<const char*, art::SolidCount> SolidTags{game::tag::Chao, game::tag::Concreto,
-                                                             game::tag::Cenario, game::tag::Madeira};
+                                                             game::tag::Cenario, game::tag::Cenario};
 
 /// Everywhere that a kite is flown from: the rivals' spots, and all over each flying ground.
 std::vector<Vec3> flyers() {
