@@ -71,7 +71,8 @@ void addLock(Sculptor& sculptor, Vec3 root, Vec3 tip, float radius) {
 }
 
 void addQuiff(Sculptor& sculptor) {
-    addShell(sculptor, Hairline, tapering(0.012f));
+    sculptor.use(dyed(Dye::Hair, 0.72f));
+    addShell(sculptor, Hairline, tapering(0.01f));
     if (sculptor.far()) return;
     // Round and down to each root; then the way to its tip.
     constexpr std::pair<Vec2, Vec3> Tufts[] = {
@@ -81,9 +82,15 @@ void addQuiff(Sculptor& sculptor) {
         {{0, 8}, {0.018f, 0.022f, 0.07f}},      {{150, 24}, {-0.004f, 0.034f, 0.055f}},
         {{-140, 26}, {0.008f, 0.032f, 0.055f}}, {{180, 38}, {0.008f, 0.04f, 0.045f}},
     };
+    sculptor.use(Locks);
     for (const auto& [at, sweep] : Tufts) {
         const Vec3 root = onHead(at.x, at.y, 0.007f);
         addLock(sculptor, root, root + sweep, 0.035f);
+    }
+    // Behind, the locks lie flat over the darker, cropped hair.
+    for (const float round : {112.0f, 146.0f, 180.0f, 214.0f, 248.0f}) {
+        const float nearNape = 1 - std::abs(round - 180) / 68;
+        addLock(sculptor, onHead(round, 46, 0.012f), onHead(round + 6, 84 + 12 * nearNape, 0.021f), 0.04f);
     }
 }
 
@@ -101,6 +108,7 @@ void addCurls(Sculptor& sculptor, float depth) {
         const float lift = thickness(onHead(round, down));
         const Vec3 root = onHead(round, down, lift);
         const float radius = 0.031f + 0.3f * lift;
+        sculptor.use(dyed(Dye::Hair, curl % 2 ? 1 : 0.84f));
         sculptor.loft({{0.017f, 0, 0, 0},
                        {0.009f, 0.65f * radius, 0.65f * radius, 0.65f * radius},
                        {-0.014f, radius, radius, radius}},
@@ -184,9 +192,8 @@ void addBucketHat(Sculptor& sculptor) {
         return Section{y, radius, radius * 1.1f, radius * 1.16f, keptTo};
     };
     sculptor.pattern = [](Vec3 at) {
-        return between(at.y + 0.12f * -at.z, 1.676f, 1.7f) && glm::length(Vec2(at.x, at.z)) < 0.125f
-                   ? dyed(Dye::Hat, 0.6f)
-                   : Felt;
+        const bool band = between(at.y - 0.12f * at.z, 1.676f, 1.7f);
+        return band ? dyed(Dye::Hat, 0.6f) : Felt;
     };
     sculptor.loft({ring(0.142f, 0, Far), ring(0.134f, 0.078f, Far), ring(0.12f, 0.09f, Near),
                    ring(0.068f, 0.102f, Middle), ring(0.044f, 0.105f, Far), ring(0.012f, 0.148f, Far),

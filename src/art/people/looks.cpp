@@ -180,7 +180,7 @@ const T& pick(const std::array<T, N>& choices, int number) {
 } // namespace
 
 Looks player() {
-    return {{.hair = Hair::Quiff}, Standard, Tan, Jet, Yellow, Blue, Green, Red};
+    return {{.hair = Hair::Quiff}, Standard, Tan, Chestnut, Yellow, Blue, Green, Red};
 }
 
 Looks rival(int number) {

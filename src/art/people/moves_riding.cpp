@@ -30,9 +30,9 @@ LegStance onPedal(Side side, float phase) {
 }
 
 Stance inSaddle() {
-    return {.hips = bicycle::SaddleTop + Vec3(0, SeatToHips, 0.01f),
+    return {.hips = bicycle::SaddleTop + Vec3(0, SeatToHips, -0.025f),
             .pelvis = {12, 0, 0},
-            .chest = {16, 0, 0},
+            .chest = {20, 0, 0},
             .head = {4, 0, 0}};
 }
 

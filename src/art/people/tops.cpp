@@ -114,6 +114,23 @@ void printKite(Sculptor& sculptor, Sculptor::Patch onto, float facing, Vec2 cent
     });
 }
 
+void addBareChest(Sitter& sitter) {
+    Sculptor& sculptor = sitter.sculptor;
+    const auto skin = addBareTrunk(sitter, Waistband - Overlap);
+    addBareArms(sitter, ShoulderRoot);
+    if (!sculptor.near()) return;
+    // A few creases: under the chest, the navel and the spine.
+    sculptor.use(dyed(Dye::Skin, 0.84f));
+    const auto crease = [&](float facing, Vec2 middle, Vec2 along, Vec2 bow, Vec2 across) {
+        sculptor.print(skin, facing, PrintLift / 2, {6, 1}, [&](float u, float v) {
+            return Sculptor::Mark{middle + along * u + (bow + across * v) * (1 - u * u)};
+        });
+    };
+    sculptor.onBothSides([&] { crease(1, {0.066f, 1.275f}, {0.055f, 0.006f}, {0, -0.018f}, {0, -0.008f}); });
+    crease(1, {0, 1.06f}, {0.008f, 0}, {0, 0.005f}, {0, -0.012f});
+    crease(-1, {0, 1.24f}, {0, 0.15f}, {-0.004f, 0}, {0.008f, 0});
+}
+
 void addTee(Sitter& sitter) {
     const auto body = addShirtBody(sitter, Cotton, [](Vec3) { return Cloth; });
     if (!sitter.sculptor.far()) printKite(sitter.sculptor, body, -1, {0, 1.3f}, 0.085f);
@@ -215,7 +232,7 @@ void addTop(Sitter& sitter) {
     case Shirt::Jersey: return addJersey(sitter);
     case Shirt::Hoodie: return addHoodie(sitter);
     case Shirt::Apron: return addApron(sitter);
-    case Shirt::None: addBareTrunk(sitter, Waistband - Overlap); return addBareArms(sitter, ShoulderRoot);
+    case Shirt::None: return addBareChest(sitter);
     }
 }
 

@@ -35,7 +35,8 @@ void RagDoll::addLimb(const Limb& limb, ContactFilter contacts) {
     Object& part = limbRoot_.child("Limb");
     part.setPose(pose);
     auto& body = part.add<RigidBody>(limb.mass);
-    body.setAngularDrag(2.5f);
+    body.setDrag(0.4f);
+    body.setAngularDrag(4);
     body.setFriction(0.9f);
     part.add<CapsuleCollider>(limb.radius, std::abs(limb.length) + limb.radius, Touch::Solid, contacts,
                               Vec3(0, limb.length / 2, 0));

@@ -23,6 +23,7 @@ constexpr Garment Garments[] = {
 void Persona::start() {
     const bool firstRun = prefs.read(Prima) == 0;
     for (const auto& [category, key] : Garments) tipo_[category] = firstRun ? key.firstRun : prefs.read(key);
+    // They are the clothes that the player was made in, but the body does not have their materials yet.
     if (firstRun) links_.wear(tipo_);
     run(firstRun ? PrimaSave() : RefleshIni());
 }

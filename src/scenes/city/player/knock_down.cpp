@@ -24,7 +24,7 @@ void buildKnockDown(const City& city, Object& respawnTrigger) {
         city.game,
         game::InventKnockDown::Links{
             .teleP = player.root,
-            .atropByCar{4, 0, 11},
+            .atropByCar{4, 0, 8},
             .atropAlone{0, 0, 2},
             .areaResp = respawnPoints(),
             .respTrig = respawnTrigger,

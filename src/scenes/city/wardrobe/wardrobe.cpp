@@ -15,18 +15,22 @@ using game::Category;
 using game::Persona;
 namespace anchor = ui::anchor;
 
+/// Where the camera stands in front of the player, and the height that it looks at, in metres.
+struct Shot {
+    float height, distance, aim;
+};
+
 struct CategoryRow {
     Category category;
     Dye dye;
     game::Phrase heading;
-    /// The camera's height, its distance, and the height that it looks at, in metres.
-    Vec3 shot;
+    Shot shot;
 };
 
 constexpr CategoryRow Categories[] = {
-    {Category::Pele, Dye::Skin, {"Pele", "Skin", "Piel"}, {1.25f, 3.1f, 0.88f}},
+    {Category::Pele, Dye::Skin, {"Pele", "Skin", "Piel"}, {1.25f, 3.1f, 0.85f}},
     {Category::Cabelo, Dye::Hair, {"Cabelo", "Hair", "Pelo"}, {1.74f, 0.95f, 1.6f}},
-    {Category::Olho, Dye::Eyes, {"Olhos", "Eyes", "Ojos"}, {1.62f, 0.62f, 1.62f}},
+    {Category::Olho, Dye::Eyes, {"Olhos", "Eyes", "Ojos"}, {1.64f, 0.7f, 1.63f}},
     {Category::Chapeu, Dye::Hat, {"Chapéu", "Hat", "Sombrero"}, {1.72f, 1.1f, 1.58f}},
     {Category::Oculos, Dye::Glasses, {"Óculos", "Glasses", "Gafas"}, {1.63f, 0.78f, 1.6f}},
     {Category::Camisa, Dye::Shirt, {"Camisa", "Shirt", "Camisa"}, {1.42f, 1.75f, 1.3f}},
@@ -34,7 +38,7 @@ constexpr CategoryRow Categories[] = {
     {Category::Solado, Dye::Shoes, {"Calçado", "Shoes", "Calzado"}, {0.55f, 1.15f, 0.18f}},
 };
 
-/// The colour that each type of a garment begins with, where it is not the one that the player is made in.
+/// The colour that each type begins with; `worn` is the one that the player is made in.
 std::vector<Color> firstColours(Category category, Color worn) {
     switch (category) {
     case Category::Chapeu: return {worn, worn, rgb(0xC2A878)};
@@ -127,7 +131,7 @@ public:
     std::vector<game::FittingRoom::View> views(Object& set) const {
         std::vector<game::FittingRoom::View> views;
         for (const CategoryRow& row : Categories) {
-            const auto [height, distance, aim] = std::tuple(row.shot.x, row.shot.y, row.shot.z);
+            const auto [height, distance, aim] = row.shot;
             const auto index = std::size_t(row.category);
             views.push_back({set.child("Shot", {0, height, distance}),
                              set.child("Aim", {0.24f * distance, aim, 0}), tabs_[index].element,
