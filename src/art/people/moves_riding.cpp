@@ -42,7 +42,8 @@ Stance astride() {
 }
 
 /// Both feet stepping along the ground, forward (1) or back (-1).
-void paddle(Stance& stance, float phase, float way) {
+Stance paddling(float phase, float way) {
+    Stance stance = astride();
     for (const Side side : BothSides) {
         const float own = side == Side::Right ? phase : phase + 0.5f;
         const float lift = 0.07f * std::max(wave(own + 0.25f), 0.0f);
@@ -52,6 +53,7 @@ void paddle(Stance& stance, float phase, float way) {
     stance.hips.y += 0.01f * wave(2 * phase + 0.25f) - 0.01f;
     stance.pelvis.z = 3 * wave(phase + 0.25f);
     stance.chest.z = -stance.pelvis.z;
+    return stance;
 }
 
 } // namespace
@@ -85,8 +87,7 @@ AnimClipRef footDown(float steer) {
 
 AnimClipRef paddleBack(float steer) {
     return loop(0.75f, [steer](float phase) {
-        Stance stance = astride();
-        paddle(stance, phase, -1);
+        Stance stance = paddling(phase, -1);
         stance.chest.y = 14;
         holdHandlebar(stance, steer);
         stance.head = {8, 72, 0};
@@ -96,8 +97,7 @@ AnimClipRef paddleBack(float steer) {
 
 AnimClipRef walkBicycle(float steer) {
     return loop(0.8f, [steer](float phase) {
-        Stance stance = astride();
-        paddle(stance, phase, 1);
+        Stance stance = paddling(phase, 1);
         stance.chest.x += 6;
         holdHandlebar(stance, steer);
         return stance;

@@ -1,7 +1,7 @@
 #include "engine/anim/rag_doll.h"
 
 #include "engine/math/easing.h"
-#include "engine/scene/scene.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -11,13 +11,15 @@ constexpr float FastestCarrier = 40;
 /// Whatever fells a standing body also lifts it off its feet, and tips it over.
 constexpr float HopSpeed = 2.6f;
 constexpr float TipRate = 1.8f;
+/// Thrown any faster, thin limbs would pass through walls between two steps.
+constexpr float FastestThrow = 9;
 constexpr float RollOverSeconds = 0.45f;
 
 } // namespace
 
 RagDoll::RagDoll(Object& object, Armature& armature, Object& carrier, const Design& design,
                  ContactFilter contacts)
-    : Component(object), armature_(armature), carrier_(carrier), design_(design),
+    : Component(object), armature_(armature), carrier_(carrier), design_(design), floors_(contacts.meets),
       limbRoot_(scene().create("RagDoll")), fallen_(design.bones), turns_(design.bones),
       carrierPlace_(carrier.position()) {
     limbRoot_.hide();
@@ -52,6 +54,7 @@ void RagDoll::collapse() {
     secondsGettingUp_.reset();
     limbRoot_.show();
     const bool falling = velocity_.y < -HopSpeed;
+    if (const float speed = glm::length(velocity_); speed > FastestThrow) velocity_ *= FastestThrow / speed;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         const Pose& bone = armature_.placed(design_.limbs[i].bone);
         bodies_[i]->object().setPose(object().pose() * bone);
@@ -65,7 +68,12 @@ void RagDoll::collapse() {
 }
 
 void RagDoll::release() {
-    carrier_.setRotation(headingTo(-bodies_.front()->object().up()));
+    // The lowest limb may hang over a kerb; the ground to stand on is what lies under the hips.
+    const Object& hips = bodies_.front()->object();
+    if (const auto floor =
+            scene().system<PhysicsWorld>().raycast(hips.position(), hips.position() - axis::Up, floors_))
+        carrier_.setPosition(floor->point);
+    carrier_.setRotation(headingTo(-hips.up()));
     carrier_.snap();
     poseFromLimbs(0);
     std::ranges::copy(armature_.edit().first(design_.bones), fallen_.begin());

@@ -55,6 +55,7 @@ private:
     Armature& armature_;
     Object& carrier_;
     const Design& design_;
+    ContactMask floors_;
     Object& limbRoot_;
     std::vector<RigidBody*> bodies_;
     /// The last limp pose, which the getting up starts from.
