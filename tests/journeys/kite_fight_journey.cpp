@@ -1,0 +1,201 @@
+#include "engine/math/easing.h"
+#include "engine/render/line_renderer.h"
+#include "game/kite/contest.h"
+#include "support/journey.h"
+
+using namespace game;
+
+namespace {
+
+/// The player flies 40 m of line, under a sky that holds only the rivals that a test brings near.
+struct KiteFight : testing::Test, Journey {
+    KiteFight() : Journey({.framesPerSecond = 25}) {
+        toCity();
+        for (int number = 1; number <= RivalCount; ++number) part(rigNumbered(number), "Rig").hide();
+        launch(40);
+        wait(2);
+        state().invent.shield = 0;
+        kitesLeft = state().invent.vagaQuant;
+    }
+
+    Object& part(Rig rig, const std::string& name) { return object(nameOf(rig) + name); }
+    Vec3 onMyLine(float along) { return blend(where("MyPivot"), where("MyFullDock"), along); }
+
+    /// Stands a rival beside the player, with a line of that strength.
+    RigState& bring(Rig rig, float aside, int strength) {
+        part(rig, "").setPosition(where("Player") + Vec3(aside, 0, 0));
+        part(rig, "Rig").show();
+        state().rig(rig).lin.hp = strength;
+        return state().rig(rig);
+    }
+
+    void holdKiteAt(Rig rig, Vec3 point, float beyond = 0) {
+        Object& pivot = part(rig, "Pivot");
+        pivot.lookAt(point);
+        part(rig, "KitePoint").setLocalPosition({0, 0, glm::distance(pivot.position(), point) + beyond});
+        state().rig(rig).eixo.decide = 0;
+    }
+
+    /// Lowers a rival's line through a point, until something happens.
+    bool sweepLine(Rig rig, Vec3 point, const std::function<bool()>& happened) {
+        for (float above = 6; above > -6 && !happened(); above -= 4 * frameSeconds()) {
+            holdKiteAt(rig, point + axis::Up * above, 14);
+            runFrame();
+        }
+        return happened();
+    }
+
+    bool crossMyLine(Rig rig) {
+        return sweepLine(rig, onMyLine(0.6f), [&] { return lost() || isCut(rig); });
+    }
+
+    /// Flies a rival's kite in from above, so that its tail brushes the end of the player's line.
+    bool tangle(Rig rig) {
+        const Object& link = *part(rig, "Tail").find<LineRenderer>()->points[4];
+        Vec3 kite = where("MyFullDock") + Vec3(4, 6, 0);
+        for (float t = 0; t < 9 && state().eixo.embol != rig; t += frameSeconds()) {
+            if (t > 1) kite += glm::normalize(onMyLine(0.96f) - link.position()) * 2.0f * frameSeconds();
+            holdKiteAt(rig, kite);
+            runFrame();
+        }
+        return state().eixo.embol == rig;
+    }
+
+    /// Cuts a rival, and has its loose kite come down over the player's line.
+    bool catchKite(Rig rig) {
+        const RigState& rival = bring(rig, 12, 50);
+        if (!crossMyLine(rig)) return false;
+        wait(1.2f);
+        for (float height = 7; height > 0 && rival.rabi.aparo == CatchState::None; height -= 0.05f) {
+            part(rig, "FullDock").setPosition(onMyLine(0.5f) + Vec3(0, height, 0));
+            runFrame();
+        }
+        wait(0.2f);
+        return rival.rabi.aparo == CatchState::Caught;
+    }
+
+    bool lost() { return state().pipa.relo == KiteState::Cut; }
+    bool isCut(Rig rig) { return state().rig(rig).pip.relo == KiteState::Cut; }
+    int kitesGained() { return state().invent.vagaQuant - kitesLeft; }
+
+    void pickUp(const std::string& copy) {
+        Object& kite = object(copy);
+        ASSERT_TRUE(until([&] { return kite.shown() && kite.find<Collider>()->isTrigger(); }, 45));
+        const Vec3 home = where("Player");
+        // From wherever it came down to the open ground, so that the test does not hang on the houses.
+        kite.setPosition(home + Vec3(3, 0.2f, 0));
+        const int before = state().invent.vagaQuant;
+        EXPECT_TRUE(walkTo(kite.position(), 5, 0.3f));
+        EXPECT_FALSE(kite.shown());
+        EXPECT_EQ(state().invent.vagaQuant, before + 1);
+    }
+
+    void putAway() {
+        press("Eixo.vemOn");
+        EXPECT_TRUE(until([&] { return state().movPlayer.onFoot(); }, 15));
+        release("Eixo.vemOn");
+        wait(0.2f);
+    }
+
+    int kitesLeft = 0;
+};
+
+TEST_F(KiteFight, AWonContestWearsTheLineAndLeavesAKiteToPickUpAndTheRivalLaunchesAnother) {
+    const RigState& rival = bring(Rig::B03, 12, 99);
+    ASSERT_TRUE(crossMyLine(Rig::B03));
+    wait(1);
+    EXPECT_TRUE(isCut(Rig::B03) && !lost());
+    EXPECT_LT(state().invent.hp, 100);
+    EXPECT_TRUE(shows(std::to_string(state().invent.hp) + "%"));
+
+    putAway();
+    EXPECT_EQ(kitesGained(), 1);
+    EXPECT_FALSE(canTap("Eixo.vaiOn"));
+    pickUp("B03PipClone");
+    EXPECT_TRUE(until([&] { return rival.pip.relo == KiteState::OnLine && rival.eixo.distLin > 15; }, 30));
+}
+
+TEST_F(KiteFight, ALostKiteFallsAfterThePlayerHasWalkedOffAndCanBeFlownAgain) {
+    bring(Rig::B05, 12, 100);
+    state().rabi.onOff = false;
+    ASSERT_TRUE(crossMyLine(Rig::B05));
+    EXPECT_TRUE(lost() && !isCut(Rig::B05));
+    part(Rig::B05, "Rig").hide();
+    ASSERT_TRUE(until([&] { return state().movPlayer.onFoot(); }, 4.2f));
+    pickUp("MeuClone");
+    launch(10);
+    EXPECT_NEAR(state().eixo.dist, 10, 1);
+}
+
+TEST_F(KiteFight, HammeringTheButtonWinsATangleAgainstAStrongerLine) {
+    bring(Rig::B01, 6, 200);
+    ASSERT_TRUE(tangle(Rig::B01));
+    wait(0.3f);
+    EXPECT_FALSE(canTap("Eixo.puxaOn"));
+    while (state().eixo.embol != Rig::None) tap("Eixo.puxEmbol");
+    EXPECT_TRUE(isCut(Rig::B01) && !lost());
+    wait(0.1f);
+    EXPECT_TRUE(canTap("Eixo.puxaOn"));
+}
+
+TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo) {
+    bring(Rig::B01, 6, 200);
+    ASSERT_TRUE(tangle(Rig::B01));
+    EXPECT_TRUE(until([&] { return state().eixo.escape; }, 7));
+    EXPECT_TRUE(!isCut(Rig::B01) && !lost());
+    part(Rig::B01, "Rig").hide();
+    wait(1);
+
+    bring(Rig::B02, 6, 200);
+    ASSERT_TRUE(tangle(Rig::B02));
+    wait(0.3f);
+    press("Eixo.puxTrasOn");
+    EXPECT_TRUE(until([&] { return lost(); }, 7)) << "held together, it is decided on the bar";
+}
+
+TEST_F(KiteFight, ACaughtKiteSlidesDownTheLineIntoTheInventory) {
+    ASSERT_TRUE(catchKite(Rig::B07));
+    wait(2);
+    EXPECT_EQ(kitesGained(), 0);
+    press("Eixo.vemOn");
+    EXPECT_TRUE(until([&] { return kitesGained() == 1; }, 9));
+    EXPECT_EQ(state().rig(Rig::B07).rabi.aparo, CatchState::None);
+    EXPECT_TRUE(state().eixo.ativo);
+}
+
+TEST_F(KiteFight, PullingTooLongTearsACaughtKiteOff) {
+    ASSERT_TRUE(catchKite(Rig::B01));
+    const CatchState& aparo = state().rig(Rig::B01).rabi.aparo;
+    press("Eixo.puxaOn");
+    wait(1.1f);
+    EXPECT_EQ(aparo, CatchState::Caught);
+    EXPECT_TRUE(until([&] { return aparo == CatchState::Torn; }, 0.2f));
+    release("Eixo.puxaOn");
+    EXPECT_TRUE(until([&] { return aparo == CatchState::None; }, 30));
+    EXPECT_EQ(kitesGained(), 0);
+}
+
+TEST_F(KiteFight, TwoRivalsOfEqualStrengthCutEachOther) {
+    bring(Rig::B02, 14, 97);
+    bring(Rig::B04, 24, 97);
+    const auto crossing = where("Player") + Vec3(19, 22, 22);
+    const auto holdTheOther = [&] {
+        holdKiteAt(Rig::B04, crossing, 14);
+        return isCut(Rig::B02);
+    };
+    ASSERT_TRUE(sweepLine(Rig::B02, crossing, holdTheOther));
+    EXPECT_TRUE(isCut(Rig::B04));
+}
+
+TEST_F(KiteFight, ThePlayerWalksWithTheKiteAndTakesUpTheReelAgain) {
+    taps({"Eixo.Deslocar"});
+    EXPECT_FALSE(canTap("Eixo.vaiOn"));
+    const Vec3 kite = where("MyFullDock");
+    EXPECT_TRUE(walkTo(where("Player") + Vec3(5, 0, 0), 5));
+    EXPECT_GT(where("MyFullDock").x, kite.x + 2);
+    taps({"Eixo.Deslocar"});
+    hold("Eixo.vaiOn", 1);
+    EXPECT_NEAR(state().eixo.dist, 44, 1);
+}
+
+} // namespace
