@@ -66,8 +66,12 @@ struct KiteFight : testing::Test, Journey {
         const RigState& rival = bring(rig, 12, 50);
         if (!crossMyLine(rig)) return false;
         wait(1.2f);
-        for (float height = 7; height > 0 && rival.rabi.aparo == CatchState::None; height -= 0.05f) {
-            part(rig, "FullDock").setPosition(onMyLine(0.5f) + Vec3(0, height, 0));
+        Object& kite = part(rig, "FullDock");
+        kite.setPosition(onMyLine(0.5f) + Vec3(0, 9, 0));
+        wait(1);
+        for (float t = 0; t < 9 && rival.rabi.aparo == CatchState::None; t += frameSeconds()) {
+            const Vec3 way = onMyLine(0.5f) - part(rig, "Catch").position();
+            kite.setPosition(kite.position() + glm::normalize(way) * 2.0f * frameSeconds());
             runFrame();
         }
         wait(0.2f);

@@ -7,11 +7,13 @@ namespace {
 
 constexpr float ChunkSide = 256.0f / Site::ChunksAcross;
 
-/// Lines leave the hand at this height, and hardly ever fly lower than 15 degrees or farther than 60 from
-/// north. Both angles are given some slack here, because a plot is only sampled.
+/// Lines leave the hand at this height, and hardly ever fly lower than 15 degrees within 60 of north. An
+/// attack swings them out to 80, though higher. The angles have some slack, because a plot is only sampled.
 constexpr float HandHeight = 1.4f;
 constexpr float LowestSlope = 0.26f;
 constexpr float WidestCosine = 0.45f;
+constexpr float FlankSlope = 0.45f;
+constexpr float FlankCosine = 0.1f;
 constexpr float SampleSpacing = 1.5f;
 
 } // namespace
@@ -75,8 +77,9 @@ float Site::ceilingAt(Vec3 point) const {
     for (const Vec3 flyer : flyers_) {
         const Vec2 away{point.x - flyer.x, point.z - flyer.z};
         const float distance = glm::length(away);
-        if (away.y >= distance * WidestCosine)
-            ceiling = std::min(ceiling, flyer.y + HandHeight + distance * LowestSlope);
+        if (away.y < distance * FlankCosine) continue;
+        const float slope = away.y >= distance * WidestCosine ? LowestSlope : FlankSlope;
+        ceiling = std::min(ceiling, flyer.y + HandHeight + distance * slope);
     }
     return ceiling;
 }
