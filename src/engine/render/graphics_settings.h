@@ -36,12 +36,13 @@ struct GraphicsSettings {
         return Levels[std::clamp<int>(quality, 0, Levels.size() - 1)];
     }
 
-    /// The size of the 3D view's picture in a window of that size.
+    /// The size of the 3D view's picture: the window's shape, with as many pixels as `resolution` has.
     IVec2 viewSize(IVec2 window) const {
         constexpr float LongestSide = 4096;
         const Vec2 shape = glm::max(window, IVec2(1));
         float scale = 1;
-        if (resolution.x > 0 && resolution.y > 0) scale = resolution.y / shape.y;
+        if (resolution.x > 0 && resolution.y > 0)
+            scale = std::sqrt(resolution.x / shape.x * resolution.y / shape.y);
         scale = std::min(scale, LongestSide / std::max(shape.x, shape.y));
         return glm::max(IVec2(glm::round(shape * scale)), IVec2(1));
     }

@@ -12,6 +12,7 @@
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
 #include "scenes/city/rivals/rivals.h"
+#include "scenes/city/sky/sky.h"
 #include "scenes/city/traffic/traffic.h"
 #include "scenes/city/wardrobe/wardrobe.h"
 #include "scenes/city/world/world.h"
@@ -43,10 +44,13 @@ void buildCityScene(const Workshop& workshop) {
     const PlayerKite kite = buildPlayerKite(city);
     const std::vector<Rival> rivals = buildRivals(city, kite);
     const Soundtrack soundtrack = buildSoundtrack(city, rivals);
+    Light& sun = buildSun(city);
     const Pause pause = buildPause(city, {.pedestrians = buildTraffic(city),
                                           .music = soundtrack.music,
                                           .musicSource = soundtrack.source,
-                                          .tunes = soundtrack.tunes});
+                                          .tunes = soundtrack.tunes,
+                                          .graphics = graphicsTargets(city, sun, world)});
+    buildSkies(city, sun, pause);
     const Adverts adverts = buildAdverts(city);
 
     const Places places = buildPlaces(city);
@@ -63,7 +67,7 @@ void buildCityScene(const Workshop& workshop) {
     goods.save.switchesOff(vehicles.car.rules);
 
     buildKnockDown(city, vehicles.respawnTrigger);
-    const Wardrobe wardrobe = buildWardrobe(city, missing);
+    const Wardrobe wardrobe = buildWardrobe(city, sun.object());
     goods.save.switchesOff(wardrobe.editor);
 
     game::SaveZones& zones = buildZones(

@@ -97,7 +97,7 @@ Object& addTitleBlock(const Workshop& workshop, Object& camera, ui::Element& scr
 void buildTitleScene(const Workshop& workshop) {
     const auto& tunes = workshop.kit<art::Tunes>().title;
     ui::Element& screen = workshop.scene.system<ui::Canvas>().root();
-    const game::TitleBackdrop::Links backdrop = buildTitleSky(workshop, screen);
+    const auto [backdrop, graphics] = buildTitleSky(workshop, screen);
     Object& titleBlock = addTitleBlock(workshop, backdrop.cam, screen);
 
     Object& object = workshop.scene.create("TelaIni");
@@ -108,7 +108,8 @@ void buildTitleScene(const Workshop& workshop) {
         .pages = buildTitlePages(workshop, screen),
         // The title's one tune loops, so its source is all that keeps the music going.
         .settings = buildSettingsPages(
-            workshop, screen, {.music = music, .musicSource = music, .tunes{tunes.begin(), tunes.end()}}),
+            workshop, screen,
+            {.music = music, .musicSource = music, .tunes{tunes.begin(), tunes.end()}, .graphics = graphics}),
         .exit = addConfirmation(workshop.kit<art::Widgets>(), screen, art::Icon::Power),
         .loading = buildLoadingPanel(workshop, screen)};
 

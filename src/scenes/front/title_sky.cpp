@@ -90,7 +90,7 @@ TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const 
 
 } // namespace
 
-TitleBackdrop::Links buildTitleSky(const Workshop& workshop, ui::Element& screen) {
+TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
     Scene& scene = workshop.scene;
     Object& turntable = scene.create("Title camera", {0, 14, 0});
     Object& view = turntable.child("View");
@@ -105,20 +105,22 @@ TitleBackdrop::Links buildTitleSky(const Workshop& workshop, ui::Element& screen
     showSky(0);
 
     const auto& designs = workshop.kit<art::KiteDesigns>();
-    return {.cam = turntable,
-            .pip = addFlyingKite(workshop, view, Starts[0], designs.pipas, art::PaintColors[2]),
-            .rai = addFlyingKite(workshop, view, Starts[4], designs.raias, art::PaintColors[6]),
-            .puxa = 0.14f,
-            .gira = 2,
-            .respPoint = decltype(TitleBackdrop::Links::respPoint)::from([&](int number) -> Object& {
-                Object& point = view.child("Start");
-                point.setLocalPose(poseOf(Starts[number - 1]));
-                return point;
-            }),
-            .showSky = showSky,
-            .transit = screen.child("Veil").add<ui::Image>(),
-            .open = withAlpha(Veil, 0),
-            .veiled = Veil};
+    const TitleBackdrop::Links backdrop{
+        .cam = turntable,
+        .pip = addFlyingKite(workshop, view, Starts[0], designs.pipas, art::PaintColors[2]),
+        .rai = addFlyingKite(workshop, view, Starts[4], designs.raias, art::PaintColors[6]),
+        .puxa = 0.14f,
+        .gira = 2,
+        .respPoint = decltype(TitleBackdrop::Links::respPoint)::from([&](int number) -> Object& {
+            Object& point = view.child("Start");
+            point.setLocalPose(poseOf(Starts[number - 1]));
+            return point;
+        }),
+        .showSky = showSky,
+        .transit = screen.child("Veil").add<ui::Image>(),
+        .open = withAlpha(Veil, 0),
+        .veiled = Veil};
+    return {backdrop, {.sun = sun, .cameras{{view.add<AmbientOcclusion>(), view.add<PostEffect>()}}}};
 }
 
 } // namespace scenes

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "game/flow/title_backdrop.h"
-#include "scenes/common/workshop.h"
+#include "scenes/settings/graphics_page.h"
 
 namespace scenes {
 
+struct TitleSky {
+    game::TitleBackdrop::Links backdrop;
+    GraphicsTargets graphics;
+};
+
 /// The view behind the title's pages. Its veil goes on `screen`.
-game::TitleBackdrop::Links buildTitleSky(const Workshop& workshop, ui::Element& screen);
+TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen);
 
 } // namespace scenes

@@ -5,36 +5,21 @@
 #include "game/settings/som.h"
 #include "scenes/common/button_sounds.h"
 #include "scenes/common/operations.h"
+#include "scenes/settings/rows.h"
 
 namespace scenes {
 namespace {
 
+using namespace settings;
 using namespace ui::anchor;
 using art::at;
 using art::Icon;
 namespace theme = art::theme;
 
 constexpr Vec2 PageSize{1000, 510};
-constexpr ui::Layout Content = at({0, -12}, {900, 440});
-constexpr float RowPitch = 100, RowHeight = 88;
 /// For a page of three rows or fewer.
 constexpr Vec2 ShortPageSize{1000, 390};
 constexpr ui::Layout ShortContent = at({0, -16}, {900, 3 * RowPitch});
-
-constexpr ui::Layout row(int index) {
-    return {
-        .anchor = Top, .position{0, -RowPitch * (float(index) + 0.5f)}, .size{0, RowHeight}, .stretch{1, 0}};
-}
-
-template <class Row>
-game::OptionTexts textsOf(const Row& row) {
-    return {row.caption, row.value};
-}
-
-void bind(const art::StepperRow& row, ui::Operation previous, ui::Operation next) {
-    row.previous.onTap(std::move(previous));
-    row.next.onTap(std::move(next));
-}
 
 /// A large square button with its word under its icon.
 art::TextButton addEntry(const art::Widgets& widgets, const MenuPage& options, int column, Icon icon) {
@@ -140,17 +125,10 @@ SettingsPages buildSettingsPages(const Workshop& workshop, ui::Element& parent,
     const GamePlayPage gamePlay = addGamePlay(workshop, hub, gameplay.page, targets);
     game::Controle& controle = addControle(workshop, hub, controls.page);
     game::Som& som = addSom(workshop, hub, audio.page, targets);
-    return {options,
-            gameplay,
-            controls,
-            audio,
-            graphics,
-            gamePlay.gamePlay,
-            controle,
-            som,
-            hub.add<Component>(),
-            hub.add<Component>(),
-            gamePlay.difficulty};
+    const GraphicsPage picture = buildGraphicsPage(workshop, hub, graphics.page, targets.graphics);
+    return {options,         gameplay,          controls,           audio,
+            graphics,        gamePlay.gamePlay, controle,           som,
+            picture.grafico, picture.optGrupo,  gamePlay.difficulty};
 }
 
 void SettingsPages::bind(const Navigation& navigation) const {

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/flow/language_chooser.h"
 #include "scenes/common/workshop.h"
-#include "scenes/settings/menu_page.h"
+#include "scenes/settings/graphics_page.h"
 
 namespace scenes {
 
@@ -60,6 +60,7 @@ struct SettingsTargets {
     Component& music;
     AudioSource& musicSource;
     std::vector<ClipRef> tunes;
+    GraphicsTargets graphics;
 };
 
 SettingsPages buildSettingsPages(const Workshop& workshop, ui::Element& parent,

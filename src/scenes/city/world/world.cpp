@@ -85,6 +85,7 @@ World buildWorld(const Workshop& workshop) {
     World world{
         .navSolids = {navFloor()},
         .bumpedMaterials = {materials.ground.begin(), materials.ground.begin() + art::TexturedGroundCount},
+        .water = materials.ground[static_cast<int>(art::Ground::Water)],
         .leaves = materials.cutouts};
     for (int kind = 0; kind < art::SolidCount; ++kind) {
         const MeshRef mesh = site->solids[kind].finish();

@@ -13,6 +13,7 @@ struct World {
     std::vector<MeshRef> navSolids;
     /// The surfaces that have normal maps.
     std::vector<MaterialRef> bumpedMaterials;
+    MaterialRef water;
     MaterialRef leaves;
 };
 
