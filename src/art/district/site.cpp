@@ -12,7 +12,7 @@ constexpr float ChunkSide = 256.0f / Site::ChunksAcross;
 constexpr float HandHeight = 1.4f;
 constexpr float LowestSlope = 0.26f;
 constexpr float WidestCosine = 0.45f;
-constexpr float FlankSlope = 0.45f;
+constexpr float FlankSlope = 0.33f;
 constexpr float FlankCosine = 0.1f;
 constexpr float SampleSpacing = 1.5f;
 

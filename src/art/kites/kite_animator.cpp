@@ -26,10 +26,10 @@ constexpr std::array<Manner, 5> Manners{{
 }};
 constexpr float BlendRate = 7;
 
-/// Metres above the ground between which a kite grows, and the scale it reaches.
+/// Metres above the ground between which a kite grows, quickly at first, and the scale it reaches.
 constexpr float GrowsFrom = 3;
-constexpr float GrowsTo = 34;
-constexpr float FullScale = 2.8f;
+constexpr float GrowsTo = 80;
+constexpr float FullScale = 4.4f;
 
 } // namespace
 

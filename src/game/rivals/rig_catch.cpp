@@ -69,7 +69,8 @@ void RigCatch::ride() {
 
 void RigCatch::hang(float dt) {
     for (int k = 0; k < HeadSide; ++k) chain_.trail(k, k + 1, HangingRates[k], dt);
-    cloneAparo_.approachLookAt(chain_.at(1), 4, dt);
+    // It turns its face to the player, so that the prize can be seen.
+    cloneAparo_.approachRotation(lookRotation(chain_.at(0) - links_.linT[0].position()), 4, dt);
     pivo_ = approach(pivo_, links_.linT[tgt_].position(), veloPivo_, dt);
     object().setPosition(pivo_);
     for (const int k : {HeadSide, TailSide}) {

@@ -24,9 +24,9 @@ ViewCamera addAnchoredView(Scene& scene, const std::string& name) {
 
 game::CameraTargets addTargets(Object& root) {
     return {.head = root.child("HeadTarget", {0, 16, -0.5f}),
-            .flying = root.child("FlyingTarget", {7, 15, -16}),
+            .flying = root.child("FlyingTarget", {8, 8.5f, -23}),
             .kiteAtRest = root.child("KiteAtRestTarget", {9, 18, -34}),
-            .backing = root.child("BackingTarget", {7, 16, -24}),
+            .backing = root.child("BackingTarget", {8, 9, -30}),
             .lookingRound = root.child("LookingRoundTarget", {6, 21, -10}),
             .kiteInVehicle = root.child("KiteInVehicleTarget", {0, 28, -55}),
             .fixed = root.child("FixedTarget", {1.5f, 17, -5}),

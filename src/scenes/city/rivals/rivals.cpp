@@ -84,14 +84,14 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, Object& grou
 /// Outside the rig's group, so that it goes off the screen when the group is hidden.
 void addMarker(const City& city, Rig rig, const Object& kite) {
     ui::Image& arrow =
-        city.kit<art::Widgets>().icon(city.hud.layers.markers, art::at({}, Vec2(46)), art::Icon::Down);
+        city.kit<art::Widgets>().icon(city.hud.layers.markers, art::at({}, Vec2(68)), art::Icon::Down);
     city.scene.create(labelOf(rig, "Marker"))
         .add<RigMarker>(city.game, rig,
                         RigMarker::Links{.hudImg = arrow,
                                          .myCam = city.cameras.kite.camera,
                                          .alvo = kite,
                                          .myT = city.player.root,
-                                         .foraFoco{0, 3.4f, 0},
+                                         .foraFoco{0, 4, 0},
                                          .bord = 0.035f,
                                          .cor = MarkerColours});
 }
