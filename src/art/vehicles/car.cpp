@@ -4,6 +4,8 @@
 #include "art/vehicles/car_sheet.h"
 #include "art/vehicles/rigid_parts.h"
 
+#include <fmt/format.h>
+
 namespace art {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "art/vehicles/car_sheet.h"
 #include "art/vehicles/rigid_parts.h"
 
+#include <algorithm>
+
 namespace art {
 
 namespace {

@@ -20,7 +20,6 @@ constexpr int TileCells = 48;
 
 /// The layers are small enough to be kept as they are.
 struct NoCompression : dtTileCacheCompressor {
-    virtual ~NoCompression() = default;
     int maxCompressedSize(int size) override { return size; }
     dtStatus compress(const unsigned char* from, int size, unsigned char* to, int room,
                       int* written) override;

@@ -2,7 +2,10 @@
 
 #include "engine/math/bounds.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 #include <variant>
 
 /// The inner workings of physics, which only its own components use.

@@ -1,5 +1,7 @@
 #include "game/vehicles/car.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

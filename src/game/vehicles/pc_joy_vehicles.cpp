@@ -1,5 +1,7 @@
 #include "game/vehicles/pc_joy_vehicles.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 void PcJoyVehicles::frame(float) {
