@@ -81,6 +81,8 @@ TEST_P(FailingAdverts, ShowNoCardAndRecoverWhereTheyCan) {
     faults = {};
     state.menu.clockS = 29;
     waitUntil(2, 30);
+    // After a failed load, it is the next request that loads again.
+    if (GetParam() == &Faults::load) journey.taps({Offer});
     journey.tap(Offer);
     EXPECT_EQ(journey.canTap(Card), GetParam() != &Faults::start);
 }

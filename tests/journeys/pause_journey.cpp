@@ -8,7 +8,7 @@ TEST(Pause, SettingsAndLanguageChangedThereHoldInTheGameAndOnTheTitle) {
     Journey journey;
     journey.toCity();
     journey.taps({"Menu.PauseOn", "Lings.Ingles"}, 0);
-    for (const char* text : {"Return to game", "Normal", "0 / 800"}) EXPECT_TRUE(journey.shows(text)) << text;
+    for (const char* text : {"Return to game", "Normal", "Level"}) EXPECT_TRUE(journey.shows(text)) << text;
     EXPECT_FALSE(journey.canTap("MovPlayer.InventOn"));
 
     journey.taps({"Menu.Options", "Menu.GameP", "GamePlay.DifMais", "Menu.SaiTela", "Menu.Som", "Som.Menos",
@@ -17,7 +17,7 @@ TEST(Pause, SettingsAndLanguageChangedThereHoldInTheGameAndOnTheTitle) {
     EXPECT_FALSE(journey.canTap("MovPlayer.InventOn"));
     journey.taps({"Menu.SaiTela", "Menu.SaiTela"}, 0);
     EXPECT_TRUE(journey.shows("Hard"));
-    journey.taps({"Menu.ConfirSair", "Menu.CancelSair", "Menu.Resume"}, 0);
+    journey.taps({"Menu.ConfirSair", "Menu.CancelSair", "Menu.Resume"}, 0.1f);
     EXPECT_EQ(journey.state().menu.dif, 4);
     EXPECT_EQ(journey.state().uiVirtJoyLook.sensi, 36);
     EXPECT_EQ(journey.app().game().masterVolume, 0.9f);

@@ -106,7 +106,7 @@ TEST(Settings, EveryChoiceIsKeptForTheNextStart) {
                     "Som.Menos",        "Som.Menos",        "Som.Menos",           "Som.MusicOnOff"},
                    0);
         EXPECT_FALSE(musicPlays(first));
-        EXPECT_EQ(first.get("pref.volG"), 0.7f);
+        EXPECT_EQ(first.get("pref.volG").get<float>(), 0.7f);
     }
     Journey second({.store = store.path()});
     second.toTitle();

@@ -9,6 +9,8 @@ namespace art {
 namespace {
 
 constexpr float Nearest = 40, Farthest = 330;
+/// The houses are cut into slices, so that those behind the camera are not drawn.
+constexpr int Sectors = 12;
 constexpr Color Walls[]{rgb(0xFFD98A), rgb(0xF79C8B), rgb(0x8FD9CF), rgb(0xE58A4E), rgb(0xE58A4E),
                         rgb(0xFFF3DA), rgb(0xB9A8EE), rgb(0xF7B8D0), rgb(0x8FC3F2)};
 
@@ -21,13 +23,15 @@ Vec3 ground(float bearing, float distance) {
     return {std::sin(bearing) * distance, height, std::cos(bearing) * distance};
 }
 
-void modelHills(MeshBuilder& b) {
+MeshRef modelHills() {
+    MeshBuilder b;
     b.surface({120, 16}, [](float u, float v) { return ground(u * 2 * Pi, blend(Farthest, Nearest, v)); });
     for (Vertex& vertex : b.mesh().vertices) {
         const float distance = glm::length(Vec2(vertex.position.x, vertex.position.z));
         vertex.color =
             toBytes(blend(rgb(0x63B14A), rgb(0x2F8A62), glm::smoothstep(150.0f, 260.0f, distance)));
     }
+    return b.finish();
 }
 
 /// Only what shows from the middle of the ring, which lies toward -z.
@@ -60,28 +64,33 @@ void modelTree(MeshBuilder& b, Random& random) {
     b.ellipsoid({0, size * 0.9f, 0}, {size * 1.15f, size, size * 1.15f}, 8, 4);
 }
 
+MeshRef modelSector(int sector, Random& random) {
+    MeshBuilder b;
+    for (int plot = 0; plot < 90; ++plot) {
+        const float bearing = (float(sector) + random.real(0, 1)) * 2 * Pi / Sectors;
+        const float distance = std::sqrt(random.real(62 * 62, 178 * 178));
+        const Pose pose{ground(bearing, distance), euler(0, glm::degrees(bearing) + random.real(-35, 35), 0)};
+        b.within(pose, [&] { random.chance(0.72f) ? modelHouse(b, random) : modelTree(b, random); });
+    }
+    return b.finish();
+}
+
 struct Horizon {
     explicit Horizon(Library&) {
-        MeshBuilder b;
         Random random(11);
-        modelHills(b);
-        for (int plot = 0; plot < 1100; ++plot) {
-            const float bearing = random.real(0, 2 * Pi),
-                        distance = std::sqrt(random.real(62 * 62, 178 * 178));
-            const Pose pose{ground(bearing, distance),
-                            euler(0, glm::degrees(bearing) + random.real(-35, 35), 0)};
-            b.within(pose, [&] { random.chance(0.72f) ? modelHouse(b, random) : modelTree(b, random); });
-        }
-        mesh = b.finish();
+        for (int sector = 0; sector < Sectors; ++sector) meshes.push_back(modelSector(sector, random));
+        meshes.push_back(modelHills());
     }
 
-    MeshRef mesh;
+    std::vector<MeshRef> meshes;
 };
 
 } // namespace
 
 void addTitleHorizon(Object& object, Library& library) {
-    object.add<MeshRenderer>(library.kit<Horizon>().mesh, makeMaterial()).castsShadow = false;
+    const MaterialRef plain = makeMaterial();
+    for (const MeshRef& mesh : library.kit<Horizon>().meshes)
+        object.add<MeshRenderer>(mesh, plain).castsShadow = false;
 }
 
 } // namespace art

@@ -2,10 +2,10 @@
 
 #include "art/kites/kite_model.h"
 #include "art/kites/tackle.h"
+#include "art/sky/skies.h"
 #include "art/title/horizon.h"
 #include "engine/math/easing.h"
 #include "engine/render/camera.h"
-#include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 
@@ -23,10 +23,10 @@ struct Start {
     float lean;
 };
 /// A kite's pair is four rows on, so each block of four keeps to one side of the screen.
-constexpr Start Starts[]{{{-2.9f, -0.2f, 4.8f}, 8},  {{-3.3f, 0.1f, 5.4f}, -14}, {{-2.6f, -0.4f, 4.4f}, 18},
-                         {{-3.6f, 0.3f, 6.0f}, -25}, {{3.3f, 0.1f, 5.6f}, -10},  {{2.7f, -0.3f, 4.6f}, 12},
-                         {{3.7f, 0.4f, 6.2f}, 24},   {{2.9f, -0.4f, 5.0f}, -18}, {{-3.4f, 0.2f, 5.8f}, 15},
-                         {{-2.7f, -0.3f, 4.6f}, -8}, {{-3.1f, 0.0f, 5.2f}, -20}, {{-2.8f, -0.4f, 4.8f}, 10}};
+constexpr Start Starts[]{{{-3.2f, -0.2f, 4.2f}, 0},  {{-3.8f, 0.1f, 4.8f}, -10}, {{-2.8f, -0.4f, 3.9f}, 12},
+                         {{-4.3f, 0.3f, 5.3f}, -18}, {{3.8f, 0.1f, 4.9f}, -6},   {{3.1f, -0.3f, 4.0f}, 10},
+                         {{4.4f, 0.4f, 5.4f}, 18},   {{3.2f, -0.4f, 4.4f}, -12}, {{-3.8f, 0.2f, 5.1f}, 10},
+                         {{-3.1f, -0.3f, 4.0f}, -8}, {{-3.7f, 0.0f, 4.6f}, -15}, {{-3.1f, -0.4f, 4.2f}, 8}};
 
 /// A kite flies along its z and turns about its y, so here z is up the screen and y points at the viewer.
 Pose poseOf(const Start& start) {
@@ -98,9 +98,8 @@ TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
     view.add<Camera>();
     art::addTitleHorizon(scene.create("Horizon"), workshop.library);
     auto& sun = scene.create("Sun").add<Light>(Light::Kind::Sun);
-    const auto showSky = [&scene, &sun](int) {
-        scene.system<Environment>().sky = std::make_shared<Sky>();
-        sun.object().setLocalRotation(euler(50, 30, 0));
+    const auto showSky = [&skies = workshop.kit<art::Skies>().title, &sun](int sky) {
+        skies.at(sky).showWith(sun);
     };
     showSky(0);
 
@@ -109,7 +108,7 @@ TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
         .cam = turntable,
         .pip = addFlyingKite(workshop, view, Starts[0], designs.pipas, art::PaintColors[2]),
         .rai = addFlyingKite(workshop, view, Starts[4], designs.raias, art::PaintColors[6]),
-        .puxa = 0.14f,
+        .puxa = 0.11f,
         .gira = 2,
         .respPoint = decltype(TitleBackdrop::Links::respPoint)::from([&](int number) -> Object& {
             Object& point = view.child("Start");
