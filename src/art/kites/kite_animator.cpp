@@ -50,8 +50,8 @@ void KiteAnimator::animate(float dt) {
 
 void Looming::fixedStep(float) {
     const float height = object().position().y - groundLevel_;
-    const float way = std::clamp((height - GrowsFrom) / (GrowsTo - GrowsFrom), 0.0f, 1.0f);
-    object().setLocalScale(blend(1.0f, FullScale, way * (2 - way)));
+    const float rest = std::clamp((GrowsTo - height) / (GrowsTo - GrowsFrom), 0.0f, 1.0f);
+    object().setLocalScale(blend(1.0f, FullScale, 1 - rest * rest * rest));
 }
 
 } // namespace art
