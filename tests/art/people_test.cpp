@@ -120,7 +120,7 @@ TEST_F(People, TheRiderKeepsToThePedalsAndTheGrips) {
     rider.animator.setLayerWeight(3, 1);
     rider.animator.setInt("BkAct", 1);
     rider.animator.setInt("Pedala", 2);
-    for (const Vec2 row : {Vec2(0, 0), Vec2(100, 1), Vec2(200, -1), Vec2(-50, 0.5f)}) {
+    for (const Vec2& row : {Vec2(0, 0), Vec2(100, 1), Vec2(200, -1), Vec2(-50, 0.5f)}) {
         rider.animator.setFloat("Crank", row.x);
         rider.animator.setFloat("BkDir", row.y);
         run(0.4f);

@@ -59,7 +59,7 @@ TEST_F(Anim, FadesToTheFirstWantedStateWithoutJumpingWhenInterrupted) {
 TEST_F(Anim, MixesTheNearestClipsOfABlendAndHoldsAtItsEnds) {
     Animator& animator =
         play({{{{"Go", Motion("Speed", {{0, slide(0, 0)}, {1, slide(10, 10)}, {3, slide(20, 20)}})}}}});
-    for (const Vec2 row : {Vec2(-1, 0), Vec2(0.5f, 5), Vec2(2, 15), Vec2(9, 20)}) {
+    for (const Vec2& row : {Vec2(-1, 0), Vec2(0.5f, 5), Vec2(2, 15), Vec2(9, 20)}) {
         animator.setFloat("Speed", row.x);
         run(0.02f);
         EXPECT_FLOAT_EQ(x(), row.y) << row.x;
@@ -126,7 +126,7 @@ TEST_F(Anim, ClothTrailsWithinItsSlackNeverEntersTheBodyAndSurvivesAJump) {
 
 TEST(TwoBoneLimb, ReachesItsTargetOrStretchesTowardIt) {
     const TwoBoneLimb leg{0.4f, 0.5f, 1};
-    for (const Vec3 target : {Vec3(0, -0.7f, 0.1f), Vec3(0.3f, -0.2f, -0.3f), Vec3(0, -3, 0)}) {
+    for (const Vec3& target : {Vec3(0, -0.7f, 0.1f), Vec3(0.3f, -0.2f, -0.3f), Vec3(0, -3, 0)}) {
         const auto [upper, lower] = leg.reach(target, axis::Forward);
         const Vec3 knee = upper * Vec3(0, -0.4f, 0);
         const Vec3 nearest = glm::normalize(target) * std::min(glm::length(target), 0.9f);

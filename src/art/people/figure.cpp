@@ -29,7 +29,7 @@ void addHand(Sculptor& sculptor) {
     addDigit(sculptor, {{HandX - 0.006f, 0.835f, 0.02f}, euler(-36, 0, -22)}, 0.088f, 0.014f);
     if (!sculptor.near()) return;
     constexpr Vec2 Fingers[] = {{0.032f, 0.09f}, {0.011f, 0.098f}, {-0.01f, 0.092f}, {-0.031f, 0.076f}};
-    for (const Vec2 finger : Fingers)
+    for (const Vec2& finger : Fingers)
         addDigit(sculptor, {{HandX, 0.775f, finger.x}, euler(-finger.x * 90, 0, 0)}, finger.y, 0.0118f);
 }
 

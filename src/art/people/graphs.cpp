@@ -47,7 +47,7 @@ Motion cranked(Motion motion) {
 /// Gaits along a parameter, from pairs of its value and the speed over the ground that goes with it.
 Motion gaits(AnimName parameter, const Manner& manner, float stature, std::initializer_list<Vec2> speeds) {
     std::vector<Motion::Point> points;
-    for (const Vec2 pair : speeds)
+    for (const Vec2& pair : speeds)
         points.push_back({pair.x, gait(pair.y * joint::Stature / stature, manner)});
     return {parameter, std::move(points)};
 }

@@ -45,8 +45,8 @@ private:
 MeshRenderer& addRenderer(Object& body, Library& library, const Looks& looks) {
     auto& renderer = body.add<MeshRenderer>(nullptr, makeMaterial());
     renderer.viewDistance = ViewDistance;
-    for (const Color color : {looks.skin, looks.hair, looks.eyes, looks.shirt, looks.trousers, looks.shoes,
-                              looks.hat, looks.glasses})
+    for (const Color& color : {looks.skin, looks.hair, looks.eyes, looks.shirt, looks.trousers, looks.shoes,
+                               looks.hat, looks.glasses})
         renderer.palette.push_back(makeMaterial({.color = color}));
     dress(renderer, library, looks.figure);
     return renderer;

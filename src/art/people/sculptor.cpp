@@ -2,6 +2,9 @@
 
 #include "engine/math/easing.h"
 
+#include <array>
+#include <utility>
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/intersect.hpp>
 

@@ -4,6 +4,8 @@
 #include "art/people/bones.h"
 #include "art/people/looks.h"
 
+#include <optional>
+
 namespace art {
 
 enum class Detail { Near, Middle, Far };

@@ -116,8 +116,8 @@ void printKite(Sculptor& sculptor, Sculptor::Patch onto, float facing, Vec2 cent
 
 void addBareChest(Sitter& sitter) {
     Sculptor& sculptor = sitter.sculptor;
-    const auto skin = addBareTrunk(sitter, Waistband - Overlap);
     addBareArms(sitter, ShoulderRoot);
+    const auto skin = addBareTrunk(sitter, Waistband - Overlap);
     if (!sculptor.near()) return;
     // A few creases: under the chest, the navel and the spine.
     sculptor.use(dyed(Dye::Skin, 0.84f));

@@ -55,7 +55,7 @@ using Materials = decltype(Persona::Links::materials);
 Materials makeMaterials(const art::Person& person) {
     Materials materials;
     for (const CategoryRow& row : Categories)
-        for (const Color color : firstColours(row.category, person.dye(row.dye)->color))
+        for (const Color& color : firstColours(row.category, person.dye(row.dye)->color))
             materials[row.category].push_back(makeMaterial({.color = color}));
     return materials;
 }
