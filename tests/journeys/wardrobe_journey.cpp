@@ -113,7 +113,7 @@ TEST(Wardrobe, StoredTypesOutOfRangeGiveTheFirstClothes) {
 
 TEST(Shirt, TrailsBehindThePlayerHarderWhenSprinting) {
     Journey game;
-    game.state().grafico.efe = true;
+
     game.toCity();
     const Cloth& cloth = *bodyOf(game).find<Cloth>();
     game.wait(2);

@@ -2,8 +2,6 @@
 
 #include "engine/math/color.h"
 
-#include <compare>
-
 namespace art {
 
 using namespace engine;
@@ -30,7 +28,7 @@ struct Figure {
     Glasses glasses = Glasses::None;
     Beard beard = Beard::None;
 
-    auto operator<=>(const Figure&) const = default;
+    bool operator==(const Figure&) const = default;
 };
 
 /// The parts of a person that are coloured apart, in the order of the renderer's palette.

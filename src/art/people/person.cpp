@@ -5,6 +5,8 @@
 #include "engine/anim/graph_animator.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 
@@ -24,22 +26,24 @@ struct Figures {
     explicit Figures(Library&) {}
 
     struct Meshes {
+        Figure figure;
         MeshRef near, middle, far;
     };
 
-    const Meshes& of(const Figure& figure) const {
+    Meshes of(const Figure& figure) const {
         const std::lock_guard lock(mutex_);
-        Meshes& meshes = made_[figure];
-        if (!meshes.near)
-            meshes = {model(figure, Detail::Near), model(figure, Detail::Middle), model(figure, Detail::Far)};
-        return meshes;
+        if (const auto known = std::ranges::find(made_, figure, &Meshes::figure); known != made_.end())
+            return *known;
+        made_.push_back(
+            {figure, model(figure, Detail::Near), model(figure, Detail::Middle), model(figure, Detail::Far)});
+        return made_.back();
     }
 
     Skeleton skeleton = humanSkeleton();
 
 private:
     mutable std::mutex mutex_;
-    mutable std::map<Figure, Meshes> made_;
+    mutable std::vector<Meshes> made_;
 };
 
 MeshRenderer& addRenderer(Object& body, Library& library, const Looks& looks) {
@@ -104,7 +108,7 @@ Person addPerson(Object& parent, Library& library, const Looks& looks, Role role
 }
 
 void dress(MeshRenderer& renderer, Library& library, const Figure& figure) {
-    const Figures::Meshes& meshes = library.kit<Figures>().of(figure);
+    const Figures::Meshes meshes = library.kit<Figures>().of(figure);
     renderer.mesh = meshes.near;
     renderer.levels = {{MiddleDistance, meshes.middle}, {FarDistance, meshes.far}};
 }

@@ -183,7 +183,7 @@ MeshRef modelStage() {
         return euler(0, 360.0f * float(wedge) / Wedges, 0) * axis::Forward * Radius;
     };
     for (int wedge = 0; wedge < Wedges; ++wedge) {
-        builder.color = wedge / 2 % 2 ? rgb(0xF6EFE0) : rgb(0xE9DCC2);
+        builder.color = wedge / 2 % 2 ? rgb(0xDDD2BC) : rgb(0xC9B898);
         builder.triangle({}, rim(wedge), rim(wedge + 1));
     }
     builder.color = theme::Accent;

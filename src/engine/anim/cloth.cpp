@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/anim/clip.h"
 #include "engine/physics/rigid_body.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Hands an armature over to jointed rigid bodies, and afterwards stands it up again. Make it after the

@@ -5,6 +5,8 @@
 #include "engine/render/light.h"
 #include "engine/ui/element.h"
 
+#include <optional>
+
 namespace game {
 
 using namespace engine;

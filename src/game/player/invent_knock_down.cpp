@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

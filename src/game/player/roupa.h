@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "game/state/behaviour.h"
 
+#include <optional>
+
 namespace game {
 
 /// The player's shirt: runs its cloth while it is seen, and blows it backwards. It sits with the shirt's

@@ -30,11 +30,12 @@ Vec2 FloatingStick::travelFor(Vec2 value) const {
 }
 
 void FloatingStick::onPress(Vec2 point) {
+    held_ = true;
+    // First, since it may resize the touch area, which would pull the base from under the finger.
+    onHeld(true);
     links_.containerRect.setScreenPosition(point);
     links_.handleRect.setPosition({});
     onValue({});
-    held_ = true;
-    onHeld(true);
 }
 
 void FloatingStick::onDrag(Vec2 point) {

@@ -227,9 +227,9 @@ Wardrobe buildWardrobe(const City& city, Object& sun) {
 
     Object& set = addSet(city);
     Object& sunInRoom = set.child("SunInRoom");
-    sunInRoom.setLocalRotation(euler(24, 150, 0));
-    auto& lamp = set.child("Lamp", {1, 1.7f, 1.8f}).add<Light>(Light::Kind::Lamp);
-    lamp.color = rgb(0x302A24);
+    sunInRoom.setLocalRotation(euler(42, 128, 0));
+    auto& lamp = set.child("Lamp", {1.6f, 1.4f, 0.8f}).add<Light>(Light::Kind::Lamp);
+    lamp.color = rgb(0x1C1A18);
 
     const Materials materials = makeMaterials(city.player.person);
     const Panel panel(city);
