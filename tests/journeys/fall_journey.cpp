@@ -33,4 +33,24 @@ TEST(Fall, RunningOffARoofEndsLimpOnTheGroundThenOnFootAtTheRespawnPoint) {
     EXPECT_FALSE(player.knockedDown());
 }
 
+TEST(Fall, ACarRunsOverAPlayerWhoIsChangingClothesInTheRoad) {
+    Journey game;
+    game.toCity();
+    const Object& car = game.object("Car01mov");
+    // Where the car is now, it will be again.
+    const Vec3 lane = car.position();
+    game.wait(3);
+    game.go(lane);
+    game.taps({"Save.Personaliza"});
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.ragDoll; }, 90));
+
+    game.wait(4);
+    EXPECT_FALSE(game.canTap("Save.ClosePersona"));
+    EXPECT_TRUE(between(glm::distance(game.where("Player"), lane), 3, 20));
+    EXPECT_NEAR(game.where("Player").y, lane.y, 0.6f);
+
+    ASSERT_TRUE(game.until([&] { return game.canTap("MovPlayer.InventOn"); }, 7));
+    EXPECT_TRUE(game.walkTo(game.where("Player") + Vec3(0, 0, 4), 4));
+}
+
 } // namespace

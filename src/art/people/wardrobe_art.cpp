@@ -169,7 +169,8 @@ MeshRef modelBackdrop() {
     const Vec2 size = MuralSize / 100.0f;
     MeshBuilder builder;
     builder.surface({16, 1}, [&](float u, float v) {
-        const float angle = (u - 0.5f) * size.x / Radius;
+        // More of it lies on the panel's side, where the camera aims.
+        const float angle = (u - 0.62f) * size.x / Radius;
         return Vec3(-Radius * std::sin(angle), Height - size.y * v, 1.2f - Radius * std::cos(angle));
     });
     return builder.finish();

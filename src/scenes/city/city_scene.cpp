@@ -67,7 +67,7 @@ void buildCityScene(const Workshop& workshop) {
     goods.save.switchesOff(vehicles.car.rules);
 
     buildKnockDown(city, vehicles.respawnTrigger);
-    const Wardrobe wardrobe = buildWardrobe(city, sun.object());
+    const Wardrobe wardrobe = buildWardrobe(city, sun.object(), pause.menu);
     goods.save.switchesOff(wardrobe.editor);
 
     game::SaveZones& zones = buildZones(

@@ -114,8 +114,9 @@ void addShirtWind(const City& city) {
 /// The panel: a column of categories at the left edge, and their pages beside it.
 class Panel {
 public:
-    explicit Panel(const City& city)
-        : widgets_(city.kit<art::Widgets>()), kit_(city.kit<art::WardrobeArt>()), sheet_(city.hud.wardrobe),
+    Panel(const City& city, ui::Operation click)
+        : click_(std::move(click)), widgets_(city.kit<art::Widgets>()), kit_(city.kit<art::WardrobeArt>()),
+          sheet_(city.hud.wardrobe),
           card_(widgets_.panel(sheet_, art::at(anchor::Left, {326, -10}, {390, 520}))),
           garmentControls_(card_.child("Garment")) {
         for (const CategoryRow& row : Categories) {
@@ -153,7 +154,7 @@ public:
         const ui::Operation choices[] = {
             OP(persona, PeleSet),   OP(persona, CabeloSet), OP(persona, OlhoSet),  OP(persona, ChapeuSet),
             OP(persona, OculosSet), OP(persona, CamisaSet), OP(persona, CalcaSet), OP(persona, SoladoSet)};
-        for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i].button.onTap(choices[i]);
+        for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i].button.onTap(choices[i]).onTap(click_);
 
         addSwatches(
             page(Category::Pele), Persona::SkinColours, {2, 3}, 140,
@@ -169,7 +170,8 @@ public:
                     });
         addGarmentControls(persona);
         widgets_.roundButton(sheet_, art::at(anchor::BottomRight, {-76, 76}, Vec2(96)), art::Icon::Refresh)
-            .button.onTap(OP(persona, Def));
+            .button.onTap(OP(persona, Def))
+            .onTap(click_);
     }
 
     ui::Button& addClose() const {
@@ -191,6 +193,7 @@ private:
                 parent, art::at(cell * Vec2(pitch, -pitch) - Vec2(0, 14), Vec2(pitch - 8)), {}, colours[i]);
             swatch.icon.disable();
             bind(swatch, i + 1);
+            swatch.button.onTap(click_);
         }
     }
 
@@ -200,8 +203,8 @@ private:
                 .roundButton(garmentControls_, art::at({x, 132}, Vec2(104)), icon, art::theme::Accent)
                 .button;
         };
-        arrow(-120, art::Icon::Left).onTap(OP(persona, MudaVem));
-        arrow(120, art::Icon::Right).onTap(OP(persona, MudaVai));
+        arrow(-120, art::Icon::Left).onTap(OP(persona, MudaVem)).onTap(click_);
+        arrow(120, art::Icon::Right).onTap(OP(persona, MudaVai)).onTap(click_);
         for (const CategoryRow& row : std::span(Categories).subspan(std::size_t(game::FirstGarment)))
             widgets_.picture(page(row.category), art::at({0, 132}, Vec2(104)), kit_.icons[row.dye]);
 
@@ -211,6 +214,7 @@ private:
                     });
     }
 
+    ui::Operation click_;
     const art::Widgets& widgets_;
     const art::WardrobeArt& kit_;
     ui::Element& sheet_;
@@ -222,7 +226,7 @@ private:
 
 } // namespace
 
-Wardrobe buildWardrobe(const City& city, Object& sun) {
+Wardrobe buildWardrobe(const City& city, Object& sun, game::Menu& menu) {
     addShirtWind(city);
 
     Object& set = addSet(city);
@@ -232,7 +236,7 @@ Wardrobe buildWardrobe(const City& city, Object& sun) {
     lamp.color = rgb(0x1C1A18);
 
     const Materials materials = makeMaterials(city.player.person);
-    const Panel panel(city);
+    const Panel panel(city, OP_N(menu, Bip, 3));
     auto& persona = city.scene.create("Persona").add<Persona>(
         city.game, Persona::Links{.materials = materials,
                                   .wear = dresser(city, materials),

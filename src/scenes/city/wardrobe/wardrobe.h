@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/menu.h"
 #include "scenes/city/city.h"
 
 namespace scenes {
@@ -12,6 +13,6 @@ struct Wardrobe {
 };
 
 /// The wardrobe, and the wind in the player's shirt.
-Wardrobe buildWardrobe(const City& city, Object& sun);
+Wardrobe buildWardrobe(const City& city, Object& sun, game::Menu& menu);
 
 } // namespace scenes
