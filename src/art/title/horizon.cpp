@@ -8,7 +8,7 @@
 namespace art {
 namespace {
 
-constexpr float Nearest = 40, Farthest = 330;
+constexpr float Nearest = 10, Farthest = 330;
 /// The houses are cut into slices, so that those behind the camera are not drawn.
 constexpr int Sectors = 12;
 constexpr Color Walls[]{rgb(0xFFD98A), rgb(0xF79C8B), rgb(0x8FD9CF), rgb(0xE58A4E), rgb(0xE58A4E),

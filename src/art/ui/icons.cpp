@@ -31,6 +31,15 @@ void paintReel(Painter& p) {
         p.rect({17, y}, {66, 12}, 5).fillOutlined(color::White, theme::Ink, Edge);
 }
 
+void paintSun(Painter& p) {
+    p.translate(Units / 2.0f);
+    p.circle({}, 19).fillOutlined(color::White, theme::Ink, Edge);
+    for (int ray = 0; ray < 8; ++ray) {
+        p.rect({29, -3.5f}, {14, 7}, 3.5f).fillOutlined(color::White, theme::Ink, Edge);
+        p.rotate(45);
+    }
+}
+
 } // namespace
 
 Bitmap paintIcon(Icon icon) {
@@ -39,6 +48,8 @@ Bitmap paintIcon(Icon icon) {
         paintKite(p);
     } else if (icon == Icon::Reel) {
         paintReel(p);
+    } else if (icon == Icon::Sun) {
+        paintSun(p);
     } else {
         // The font's strokes are thin beside the lettering, so they are thickened a little.
         const auto shape = [&]() -> Painter& {

@@ -8,6 +8,7 @@ namespace art {
 enum class Icon : char32_t {
     Kite = 1,
     Reel,
+    Sun,
 
     // Directions and plain actions.
     Up = 0xF143,
@@ -71,7 +72,6 @@ enum class Icon : char32_t {
     Map = 0xF34D,
     Marker = 0xF34E,
     Pointer = 0xF390,
-    Sun = 0xF599,
     Sunrise = 0xF59C,
     Sunset = 0xF59A,
     Sundown = 0xF59B,

@@ -13,7 +13,7 @@ constexpr Color Panel = rgb(0x16336E, 0.88f);
 /// A row or a cell on a panel, and the hollow of a bar.
 constexpr Color Well = rgb(0x0B1C45, 0.55f);
 /// Over the scene, behind a dialog.
-constexpr Color Veil = rgb(0x0A1535, 0.55f);
+constexpr Color Veil = rgb(0x0A1535, 0.6f);
 
 // The faces of buttons.
 /// The main action, and whatever is chosen.
@@ -21,7 +21,7 @@ constexpr Color Accent = rgb(0xFFBB29);
 /// An ordinary button on a panel.
 constexpr Color Plain = rgb(0x3693F5);
 /// A button over the 3D view.
-constexpr Color Glass = rgb(0x24549E, 0.66f);
+constexpr Color Glass = rgb(0x1D56B8, 0.78f);
 constexpr Color Good = rgb(0x4CCB5F);
 constexpr Color Bad = rgb(0xF2545B);
 

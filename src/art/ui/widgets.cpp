@@ -70,7 +70,7 @@ ui::Text& Widgets::ribbon(ui::Element& panel, float width) const {
 Dialog Widgets::dialog(ui::Element& parent, Vec2 size) const {
     ui::Element& veil = picture(parent, ui::Fill, {}, theme::Veil).element();
     veil.add<ui::Control>();
-    ui::Element& body = panel(veil, at({0, -14}, size));
+    ui::Element& body = panel(veil, at({0, -14}, size), withAlpha(theme::Panel, 1));
     return {veil, body, ribbon(body, std::min(size.x - 160, 480.0f))};
 }
 
@@ -115,7 +115,7 @@ TextButton Widgets::textButton(ui::Element& parent, const ui::Layout& layout, st
 
 TextButton Widgets::textButton(ui::Element& parent, const ui::Layout& layout, Icon icon, Color color) const {
     const TextButton made = textButton(parent, layout, "", color);
-    const float side = made.element.fullSize().y * 0.62f;
+    const float side = std::min(made.element.fullSize().y * 0.62f, 70.0f);
     this->icon(made.element, at(Left, {18 + side / 2, Lift}, Vec2(side)), icon);
     made.text.element().size.x -= side + 8;
     made.text.element().setPosition({side / 2 + 4, Lift});

@@ -23,6 +23,7 @@ void TextLayout::arrange(std::string_view text, const TextStyle& style, const Bo
         const float height = 1 + static_cast<float>(lines_.size() - 1) * LineSpacing;
         if ((width * size_ <= room.x && height * size_ <= room.y) || size_ < SmallestSize) break;
     }
+    evenOut(room.x / size_);
     place(style.align, box, typeface.middle());
 }
 
@@ -53,6 +54,18 @@ float TextLayout::wrap(float width) {
         if (end < letters_.size()) gap = letters_[end].advance;
     }
     return std::ranges::max(lines_, {}, &Line::width).width;
+}
+
+void TextLayout::evenOut(float width) {
+    const std::size_t count = lines_.size();
+    if (count < 2) return;
+    for (float widest = wrap(width);;) {
+        const float narrower = widest - 0.01f;
+        widest = wrap(narrower);
+        if (lines_.size() > count || widest > narrower) break;
+        width = narrower;
+    }
+    wrap(width);
 }
 
 void TextLayout::place(Align align, const Box& box, float middle) {

@@ -34,6 +34,8 @@ private:
     void read(std::string_view text, Typeface& typeface);
     /// Widths are shares of the font's size. A word is never split, so the widest line may be too wide.
     float wrap(float width);
+    /// Wraps as narrowly as the same number of lines allows, so that no word is left alone on the last.
+    void evenOut(float width);
     void place(Align align, const Box& box, float middle);
 
     std::vector<Letter> letters_;

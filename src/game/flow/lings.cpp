@@ -13,6 +13,8 @@ constexpr EnumArray<Lings::Word, Phrase> Words{{{
     {"Nível", "Level", "Nivel"},
     {"Xp", "Xp", "Xp"},
     {"Dinheiro", "Money", "Dinero"},
+    {"Vitórias", "Wins", "Gana"},
+    {"Derrotas", "Loss", "Derrotas"},
     {"Voltar", "Return", "Regresar"},
     {"GamePlay", "GamePlay", "Opciones de juego"},
     {"Controles", "Controls", "Control de juego"},

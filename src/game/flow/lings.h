@@ -17,6 +17,8 @@ public:
         Level,
         Xp,
         Money,
+        Wins,
+        Losses,
         Return,
         Gameplay,
         Controls,

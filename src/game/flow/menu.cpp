@@ -27,6 +27,7 @@ void Menu::showQuickBar() {
                          !state.piso.map && !state.menu.pause;
     const bool open = state.menu.barOpt = state.menu.barOpt && allowed;
     const QuickBar& bar = links_.quickBar;
+    bar.button.setShown(state.movPlayer.movAct != PlayerMode::Kite); // There it would do nothing.
     bar.panel.setShown(open);
     bar.icon.texture = open ? bar.openSprite : bar.closedSprite;
     bar.icon.color = open ? bar.openColor : bar.closedColor;

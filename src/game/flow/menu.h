@@ -13,6 +13,7 @@ public:
     static constexpr int PageCount = 6;
 
     struct QuickBar {
+        Object& button;
         Object& panel;
         ui::Image& icon;
         TextureRef closedSprite, openSprite;

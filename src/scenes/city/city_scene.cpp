@@ -45,11 +45,12 @@ void buildCityScene(const Workshop& workshop) {
     const std::vector<Rival> rivals = buildRivals(city, kite);
     const Soundtrack soundtrack = buildSoundtrack(city, rivals);
     Light& sun = buildSun(city);
-    const Pause pause = buildPause(city, {.pedestrians = buildTraffic(city),
-                                          .music = soundtrack.music,
-                                          .musicSource = soundtrack.source,
-                                          .tunes = soundtrack.tunes,
-                                          .graphics = graphicsTargets(city, sun, world)});
+    const Pause pause = buildPause(city, {kite.winsText, kite.lossesText},
+                                   {.pedestrians = buildTraffic(city),
+                                    .music = soundtrack.music,
+                                    .musicSource = soundtrack.source,
+                                    .tunes = soundtrack.tunes,
+                                    .graphics = graphicsTargets(city, sun, world)});
     buildSkies(city, sun, pause);
     const Adverts adverts = buildAdverts(city);
 

@@ -33,6 +33,21 @@ Pose poseOf(const Start& start) {
     return {start.position, euler(0, 0, start.lean) * euler(-90, 0, 0)};
 }
 
+/// On a screen narrower than 16:9, opens the camera up so that the kites at the sides stay in view.
+class WideEnough : public Component {
+public:
+    WideEnough(Object& object, Camera& camera) : Component(object), camera_(camera) {}
+
+    void frame(float) override {
+        const Vec2 screen(scene().screenSize);
+        const float widening = std::max(1.0f, 16.0f / 9 * screen.y / screen.x);
+        camera_.fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(30.0f)) * widening));
+    }
+
+private:
+    Camera& camera_;
+};
+
 /// Rocks a kite in the wind, and streams its tail out behind it.
 class Breeze : public Component {
 public:
@@ -81,7 +96,7 @@ TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const 
         makeMaterial(
             {.color = withAlpha(color::White, 0.75f), .shading = Shading::Unlit, .blend = Blend::Alpha}),
         0.004f};
-    const Object& hand = view.child("Hand", {start.position.x * 0.2f, -2.4f, 2.5f});
+    const Object& hand = view.child("Hand", {start.position.x * 0.2f, -3.0f, 2.5f});
     model.add<LineRenderer>(std::vector<const Object*>{&hand, &model}, thread);
     for (const Vec3 end : {art::kite::UpperBridle, art::kite::LowerBridle})
         model.add<LineRenderer>(std::vector<const Object*>{&model, &model.child("Bridle", end)}, thread);
@@ -95,7 +110,7 @@ TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
     Object& turntable = scene.create("Title camera", {0, 14, 0});
     Object& view = turntable.child("View");
     view.setLocalRotation(euler(ViewPitch, 0, 0));
-    view.add<Camera>();
+    view.add<WideEnough>(view.add<Camera>());
     art::addTitleHorizon(scene.create("Horizon"), workshop.library);
     auto& sun = scene.create("Sun").add<Light>(Light::Kind::Sun);
     const auto showSky = [&skies = workshop.kit<art::Skies>().title, &sun](int sky) {

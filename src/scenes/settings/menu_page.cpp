@@ -17,6 +17,8 @@ MenuPage addMenuPage(const art::Widgets& widgets, ui::Element& parent, Vec2 size
 Confirmation addConfirmation(const art::Widgets& widgets, ui::Element& parent, Icon icon) {
     const art::Dialog dialog = widgets.dialog(parent, {720, 330});
     dialog.element.hide();
+    // It is asked over another page, which must sink well back.
+    dialog.element.object().find<ui::Image>()->color.a = 0.82f;
     widgets.icon(dialog.panel, at({0, 46}, Vec2(116)), icon, art::theme::Soft);
     return {dialog.element, dialog.title,
             widgets.textButton(dialog.panel, at(Bottom, {-170, 78}, {320, 92}), Icon::Close),

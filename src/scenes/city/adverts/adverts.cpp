@@ -33,16 +33,29 @@ struct AdvertView {
     ui::Button& button;
 };
 
+/// Slides what stands at the top of the screen down while the banner is there.
+class GiveWay : public Component {
+public:
+    GiveWay(Object& object, const Object& banner) : Component(object), banner_(banner) {}
+
+    void frame(float dt) override {
+        object().approachLocalPosition({0, banner_.shown() ? -80 : 0, 0}, 10, dt);
+    }
+
+private:
+    const Object& banner_;
+};
+
 AdvertView addBanner(const City& city) {
     const auto& widgets = city.kit<art::Widgets>();
-    const art::TextButton banner =
-        widgets.textButton(city.hud.layers.notices, at(Top, {-60, -44}, {520, 80}));
+    const art::TextButton banner = widgets.textButton(city.hud.layers.notices, at(Top, {0, -44}, {520, 80}));
     widgets.picture(banner.element, at(Left, {92, 2}, art::Logo::Size * 0.22f),
                     city.kit<art::Logo>().picture);
     say(city,
         widgets.label(banner.element, at(Right, {-178, 3}, {324, 58}), {}, theme::sized(theme::Label, 24)),
         BannerSlogan);
     banner.element.hide();
+    city.hud.layers.underBanner.add<GiveWay>(banner.element.object());
     return {banner.element, banner.button};
 }
 
@@ -79,10 +92,10 @@ struct Offer {
     ui::Text& caption;
 };
 
-/// Under the money, where the reward's pieces set out from.
+/// At the left edge, under the money and the line's panel.
 Offer addOffer(const City& city) {
     const auto& widgets = city.kit<art::Widgets>();
-    ui::Element& offer = city.hud.layers.top.child("AdvertOffer", at(TopLeft, {110, -152}, {}));
+    ui::Element& offer = city.hud.layers.top.child("AdvertOffer", at(TopLeft, {96, -304}, {}));
     offer.hide();
     ui::Image& badge =
         widgets.picture(offer, at({}, Vec2(240)), city.kit<art::ScreenArt>().rays, rgb(0xFFE27A));

@@ -37,10 +37,10 @@ std::array<Vec3, game::AreaCount> flyingGrounds() {
 void buildConsole(const City& city, const Pause& pause, const ConsoleTargets& targets) {
     const auto& widgets = city.kit<art::Widgets>();
     // High on the screen, where a phone's keyboard does not cover it.
-    ui::Element& panel = widgets.panel(city.hud.layers.front, at(Top, {0, -170}, {680, 116}));
+    ui::Element& panel = widgets.panel(city.hud.layers.front, at(Top, {0, -190}, {680, 116}));
     panel.hide();
     widgets.icon(panel, at(Left, {56, 0}, Vec2(56)), Icon::Console);
-    ui::TextField& field = widgets.textField(panel, at({14, 0}, {500, 80}), "DevTest.consol");
+    ui::TextField& field = widgets.textField(panel, at({26, 0}, {532, 80}), "DevTest.consol");
     const art::IconButton opener =
         widgets.roundButton(pause.page, at(BottomRight, {-64, 60}, Vec2(84)), Icon::Console, theme::Plain);
     opener.element.hide();

@@ -66,7 +66,7 @@ DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
 DuelScreen::Links buildDuelHud(const City& city) {
     ui::Element& layer = city.hud.layers.notices;
     return {.title = addTitle(city, layer),
-            .score = addScore(city, layer),
+            .score = addScore(city, city.hud.layers.underBanner),
             .warning = addWarning(city, layer),
             .closing = addClosing(city, layer),
             .cor{.plain = color::White,

@@ -115,7 +115,7 @@ game::MenuTutorial& buildTutorial(const Fitting& f) {
     // Among the controls that it explains, so that it goes when they do.
     ui::Element& overlay = f.city.hud.layers.top.child("Tutorial");
     ui::Element& bar =
-        f.w.patch(overlay, at(ui::anchor::Top, {0, -112}, {380, 72}), theme::Panel, 28).element();
+        f.w.patch(overlay, at(ui::anchor::Top, {0, -130}, {380, 72}), theme::Panel, 28).element();
     f.caption(bar, at({-14, 12}, {310, 40}), Heading);
     auto& tuto = f.city.scene.create("Tutorial")
                      .add<Tuto>(f.city.game,

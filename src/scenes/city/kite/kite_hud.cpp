@@ -105,7 +105,7 @@ KiteHud buildKiteHud(const City& city) {
     const KiteHud::Tug tug = addTug(w, layers.reel);
     const game::Eixo::Buttons buttons = addButtons(w, layers, tug.pullBack);
 
-    ui::Element& panel = w.patch(layers.common, at(TopLeft, {138, -156}, {240, 124})).element();
+    ui::Element& panel = w.patch(layers.common, at(TopLeft, {138, -156}, {240, 124}), theme::Panel).element();
     const Meter strength = addMeter(w, panel, -26, Icon::Heart, theme::Good);
     const Meter length = addMeter(w, panel, -62, Icon::Reel, GaugeBlue);
     ui::Text& wins = addCount(w, panel, 28, Icon::Scissors, theme::Good);

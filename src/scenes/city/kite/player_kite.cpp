@@ -234,6 +234,8 @@ PlayerKite buildPlayerKite(const City& city) {
             .handReel = tackle.reel,
             .strengthText = hud.line.hpHub,
             .shieldText = hud.shieldText,
+            .winsText = hud.line.wins,
+            .lossesText = hud.line.losses,
             .viewButton = hud.view,
             .controls{hud.buttons.give, hud.buttons.reelIn, hud.buttons.pull,
                       *hud.buttons.spin.image.element().parent(), hud.buttons.walk},

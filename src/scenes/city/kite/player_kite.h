@@ -71,6 +71,8 @@ struct PlayerKite {
 
     ui::Text& strengthText;
     ui::Text& shieldText;
+    const ui::Text& winsText;
+    const ui::Text& lossesText;
     /// Goes to the next camera view; `MovPlayer.mudaCam` is still to be bound to it.
     ui::Button& viewButton;
     Controls controls;

@@ -27,7 +27,7 @@ struct Figure {
 struct FirstPage {
     ui::Element& element;
     art::TextButton resume, options, exit;
-    Figure level, experience, money, difficulty;
+    Figure level, experience, money, difficulty, wins, losses;
 };
 
 struct Screens {
@@ -37,10 +37,23 @@ struct Screens {
     Confirmation leaving;
 };
 
+/// Keeps a text the same as one that a rule writes elsewhere.
+class Echo : public Component {
+public:
+    Echo(Object& object, ui::Text& copy, const ui::Text& original)
+        : Component(object), copy_(copy), original_(original) {}
+
+    void lateFrame(float) override { copy_.set(original_.text()); }
+
+private:
+    ui::Text& copy_;
+    const ui::Text& original_;
+};
+
 Figure addFigure(const art::Widgets& widgets, ui::Element& panel, int line, Icon icon, Color color) {
-    ui::Element& row = widgets.patch(panel, at({232, 114 - 86 * line}, {436, 78})).element();
-    ui::Element& badge = row.child("Badge", at(Left, {44, 0}, Vec2(78)));
-    widgets.icon(badge, art::inset(12, 12), icon, color);
+    ui::Element& row = widgets.patch(panel, at({232, 160 - 70 * line}, {436, 64})).element();
+    ui::Element& badge = row.child("Badge", at(Left, {44, 0}, Vec2(64)));
+    widgets.icon(badge, art::inset(8, 8), icon, color);
     return {badge, widgets.label(row, at(Left, {162, 0}, {156, 60}), {}, theme::left(theme::Body)),
             widgets.label(row, at(Right, {-106, 0}, {172, 40}), {}, theme::right(theme::Label))};
 }
@@ -48,16 +61,18 @@ Figure addFigure(const art::Widgets& widgets, ui::Element& panel, int line, Icon
 FirstPage addFirstPage(const City& city, ui::Element& layer) {
     const auto& widgets = city.kit<art::Widgets>();
     ui::Element& page = layer.child("Pause page");
-    ui::Element& panel = widgets.panel(page, at({0, -14}, {970, 440}));
+    ui::Element& panel = widgets.panel(page, at({0, -14}, {970, 508}));
     say(city, widgets.ribbon(panel, 320), {"Pausa", "Paused", "Pausa"});
     return {page,
-            widgets.textButton(panel, at({-228, 93}, {444, 120}), Icon::Play, theme::Accent),
-            widgets.textButton(panel, at({-228, -29}, {444, 96}), Icon::Settings),
-            widgets.textButton(panel, at({-228, -137}, {444, 92}), Icon::Home),
+            widgets.textButton(panel, at({-228, 112}, {444, 160}), Icon::Play, theme::Accent),
+            widgets.textButton(panel, at({-228, -39}, {444, 114}), Icon::Settings),
+            widgets.textButton(panel, at({-228, -166}, {444, 112}), Icon::Home),
             addFigure(widgets, panel, 0, Icon::Star, theme::Accent),
             addFigure(widgets, panel, 1, Icon::Flash, theme::Soft),
             addFigure(widgets, panel, 2, Icon::Coin, theme::Good),
-            addFigure(widgets, panel, 3, Icon::Gauge, theme::Bad)};
+            addFigure(widgets, panel, 3, Icon::Gauge, theme::Soft),
+            addFigure(widgets, panel, 4, Icon::Scissors, theme::Good),
+            addFigure(widgets, panel, 5, Icon::Kite, theme::Bad)};
 }
 
 Lings& addLings(const City& city, const Screens& screens) {
@@ -69,6 +84,8 @@ Lings& addLings(const City& city, const Screens& screens) {
                                           {Word::Xp, first.experience.label},
                                           {Word::Money, first.money.label},
                                           {Word::Difficulty, first.difficulty.label},
+                                          {Word::Wins, first.wins.label},
+                                          {Word::Losses, first.losses.label},
                                           {Word::Exit, leaving.title},
                                           {Word::ConfirmExit, leaving.confirm.text},
                                           {Word::Cancel, leaving.cancel.text}};
@@ -87,23 +104,24 @@ Menu& addMenu(const City& city, const Screens& screens, Object& backdrop, AudioS
     const auto& [first, settings, languages, leaving] = screens;
     return city.clock.add<Menu>(
         city.game,
-        Menu::Links{
-            .quickSettings = {settings.gamePlay, settings.som},
-            .otherSettings = {settings.controle, settings.grafico, settings.optGrupo},
-            .backdrop = backdrop,
-            .telaS = {first.element.object(), settings.options.element.object(),
-                      settings.gameplay.page.element.object(), settings.controls.page.element.object(),
-                      settings.audio.page.element.object(), settings.graphics.page.element.object()},
-            .confsai = leaving.element.object(),
-            .idiPack = languages[0].element.object(),
-            .set = {languages[0].view, languages[1].view},
-            .difStats = first.difficulty.value,
-            .difficultySetting = settings.difficulty,
-            .quickBar{city.hud.quickBarPanel.object(), city.hud.quickBar.icon, widgets.sprite(Icon::Sun),
-                      widgets.sprite(Icon::Up), color::White, theme::Accent},
-            .colStop = addStopVolume(city.scene),
-            .aud = sounds,
-            .som = city.kit<art::Sounds>().buttons});
+        Menu::Links{.quickSettings = {settings.gamePlay, settings.som},
+                    .otherSettings = {settings.controle, settings.grafico, settings.optGrupo},
+                    .backdrop = backdrop,
+                    .telaS = {first.element.object(), settings.options.element.object(),
+                              settings.gameplay.page.element.object(),
+                              settings.controls.page.element.object(), settings.audio.page.element.object(),
+                              settings.graphics.page.element.object()},
+                    .confsai = leaving.element.object(),
+                    .idiPack = languages[0].element.object(),
+                    .set = {languages[0].view, languages[1].view},
+                    .difStats = first.difficulty.value,
+                    .difficultySetting = settings.difficulty,
+                    .quickBar{city.hud.quickBar.element.object(), city.hud.quickBarPanel.object(),
+                              city.hud.quickBar.icon, widgets.sprite(Icon::Sun), widgets.sprite(Icon::Up),
+                              color::White, theme::Accent},
+                    .colStop = addStopVolume(city.scene),
+                    .aud = sounds,
+                    .som = city.kit<art::Sounds>().buttons});
 }
 
 void bind(Menu& menu, const Screens& screens) {
@@ -126,7 +144,7 @@ void Pause::onLanguageChosen(const ui::Operation& operation) const {
         for (ui::Button& button : bar.buttons) button.onTap(operation);
 }
 
-Pause buildPause(const City& city, const SettingsTargets& targets) {
+Pause buildPause(const City& city, const Tally& tally, const SettingsTargets& targets) {
     const auto& widgets = city.kit<art::Widgets>();
     ui::Element& layer = city.hud.layers.pause;
     ui::Element& backdrop = widgets.picture(layer, ui::Fill, {}, theme::Veil).element();
@@ -142,6 +160,8 @@ Pause buildPause(const City& city, const SettingsTargets& targets) {
     bind(menu, screens);
 
     const FirstPage& first = screens.first;
+    first.element.add<Echo>(first.wins.value, tally.wins);
+    first.element.add<Echo>(first.losses.value, tally.losses);
     const Pause pause{menu,
                       sounds,
                       first.money.value,

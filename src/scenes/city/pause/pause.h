@@ -24,7 +24,13 @@ struct Pause {
     void onLanguageChosen(const ui::Operation& operation) const;
 };
 
+/// The counts of line contests, as the kite's own panel shows them.
+struct Tally {
+    const ui::Text& wins;
+    const ui::Text& losses;
+};
+
 /// The pause with its pages, the city's settings, and the quick bar's languages.
-Pause buildPause(const City& city, const SettingsTargets& targets);
+Pause buildPause(const City& city, const Tally& tally, const SettingsTargets& targets);
 
 } // namespace scenes

@@ -61,8 +61,9 @@ PlayerBicycle buildBicycle(const City& city, const VehicleHud& hud) {
     auto& bike = under.root.add<game::Bike>(
         city.game,
         game::Bike::Links{
-            .parts = partsOf(city, hud, under, {Icon::Up, Icon::Down, Icon::Right, Icon::Left},
-                             addSeat(model.frame), art::addBoardingRing(under.heading, {0, 0, 0.1f}, 1.15f)),
+            .parts =
+                partsOf(city, hud, under, {Icon::ArrowUp, Icon::ArrowDown, Icon::ArrowRight, Icon::ArrowLeft},
+                        addSeat(model.frame), art::addBoardingRing(under.heading, {0, 0, 0.1f}, 1.15f)),
             .colBk = addBarrier(under.root, {0.2f, 1.1f, 1.7f}),
             .rearWheel = model.rearWheel,
             .frontWheel = model.frontWheel,
