@@ -1,3 +1,4 @@
+#include "engine/render/line_renderer.h"
 #include "game/rivals/rig_bot.h"
 #include "game/rivals/rig_guia.h"
 #include "game/rivals/rig_lin.h"
@@ -20,10 +21,15 @@ struct Rivals : KiteField {
 };
 
 TEST(RigGuia, NamesTheRollThatPointsTheNoseAtTheTarget) {
-    RigGuia guia;
+    Bench bench;
+    Object& target = bench.scene.create("Target");
+    bench.scene.create("KitePoint").add<RigGuia>(bench.game, Rig::B07, target);
+    RigState::Eixo& reel = bench.state.rig(Rig::B07).eixo;
+    reel.ativo = true;
     for (const float roll : {0, 90, 315, 180, 225, 45}) {
-        for (int step = 0; step < 100; ++step) guia.follow(euler(0, 0, roll + 10) * Vec3(0, 9, 2), 0.02f);
-        EXPECT_EQ(guia.sector(), roll);
+        target.setPosition(euler(0, 0, roll + 10) * Vec3(0, 9, 2));
+        bench.run(2);
+        EXPECT_EQ(reel.tgtDir, roll);
     }
 }
 
@@ -129,6 +135,18 @@ TEST_F(Rivals, EachKindOfRigRelaunchesByItsOwnRule) {
     EXPECT_GE(timeRelaunch(companion), 100);
     state.npc01.cmd = CompanionCommand::FlyKite;
     EXPECT_LT(timeRelaunch(companion), 31);
+}
+
+TEST_F(Rivals, ARigPutAwayWhileItsLineFallsComesBackWithAWholeOne) {
+    RigState& companion = callOut(Rig::Fnd, 20);
+    const MaterialRef line = part(Rig::Fnd, "Line").find<LineRenderer>()->style.material;
+    const Color dye = line->color;
+    cut(companion);
+    run(2);
+    EXPECT_LT(line->color.a, dye.a);
+    part(Rig::Fnd, "Rig").hide();
+    EXPECT_FALSE(callOut(Rig::Fnd, 1).lin.cutLin);
+    EXPECT_EQ(line->color, dye);
 }
 
 TEST_F(Rivals, AFastBicycleFellsAFlyerAndLosesTheKite) {

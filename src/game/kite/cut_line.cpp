@@ -34,6 +34,11 @@ void CutLine::fixedStep(float dt) {
     showPieces(links_.cutLin);
 }
 
+void CutLine::onActiveChanged(bool active) {
+    // A rig that is put away meanwhile must not come back with the old pieces still in the air.
+    if (!active && links_.cutLin) finish();
+}
+
 void CutLine::CutPoint(Vec3 contact) {
     for (int k = 0; k < PiecePoints; ++k) {
         const float along = static_cast<float>(k) / (PiecePoints - 1);
@@ -63,9 +68,13 @@ void CutLine::fall(float dt) {
         cutP[k].approachPosition(links_.cai.position(), 0.007f, dt);
 
     links_.mat->color = approach(links_.mat->color, links_.corFade, 0.4f, dt);
-    if (timeCut_ <= FallSeconds) return;
+    if (timeCut_ > FallSeconds) finish();
+}
+
+void CutLine::finish() {
     links_.mat->color = links_.corEnd;
     links_.cutLin = false;
+    timeCut_ = 0;
 }
 
 void CutLine::showPieces(bool shown) {

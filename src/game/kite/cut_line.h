@@ -35,12 +35,14 @@ public:
 
     void onTriggerEnter(const Collider& other) override;
     void fixedStep(float dt) override;
+    void onActiveChanged(bool active) override;
 
 private:
     /// Spreads the cut points from the hand, through the contact, to the kite.
     void CutPoint(Vec3 contact);
     void begin();
     void fall(float dt);
+    void finish();
     void showPieces(bool shown);
 
     Links links_;

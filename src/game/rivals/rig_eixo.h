@@ -3,7 +3,6 @@
 #include "engine/render/renderer.h"
 #include "game/kite/flight_axis.h"
 #include "game/kite/reel_hands.h"
-#include "game/rivals/rig_guia.h"
 #include "game/rivals/rig_part.h"
 
 #include <span>
@@ -58,7 +57,6 @@ private:
     RigState::Eixo& eixo_ = own.eixo;
     FlightAxis axis_{links_.eixoA, links_.eixoZ};
     ReelHands hands_{links_.hands};
-    RigGuia guia_;
 
     bool estab_ = false;  ///< The kite is left to settle.
     bool ataque_ = false; ///< It is attacking.

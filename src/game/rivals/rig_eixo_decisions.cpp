@@ -10,6 +10,8 @@ constexpr float LongestFlown = 145;
 /// Metres between the two kites.
 constexpr float AttackRange = 50;
 constexpr float CloseRange = 25;
+/// A kite this near to a tangle that has come apart is pulled clear.
+constexpr float EscapeRange = 8;
 
 constexpr float ChoiceSeconds = 2.5f;
 constexpr std::array MiddleActions{ReelAction::Hold, ReelAction::Pull, ReelAction::Steer};
@@ -18,12 +20,9 @@ constexpr std::array MiddleActions{ReelAction::Hold, ReelAction::Pull, ReelActio
 
 void RigEixo::decide(float dt) {
     const Vec3 kite = axis_.point().position();
-    const Vec3 toTarget = links_.euPip.position() - kite;
-    guia_.follow(toTarget, dt);
-    eixo_.tgtDir = guia_.sector();
-
-    if (state.eixo.escape && glm::distance(kite, links_.embP.position()) < 8) eixo_.action = ReelAction::Pull;
-    const float distAtack = glm::length(toTarget);
+    if (state.eixo.escape && glm::distance(kite, links_.embP.position()) < EscapeRange)
+        eixo_.action = ReelAction::Pull;
+    const float distAtack = glm::distance(kite, links_.euPip.position());
     ataque_ = mayAttack(distAtack);
     eixo_.closingIn = ataque_ && distAtack < CloseRange;
     ataque_ ? attack(dt) : wander(dt);

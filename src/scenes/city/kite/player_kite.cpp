@@ -105,7 +105,7 @@ Eixo::Tangle tangleOf(const City& city, const KiteHud::Tug& tug, const std::vect
 
 Eixo& addReel(const City& city, const Tackle& tackle, const KiteHud& hud, const Eixo::Tangle& tangle) {
     const auto& sounds = city.kit<art::Sounds>();
-    auto& eixo = tackle.group.add<Eixo>(
+    auto& eixo = tackle.axis.pivot.add<Eixo>(
         city.game, Eixo::Links{.eixoIni = tackle.axis.pivot,
                                .eixoFim = tackle.axis.point,
                                .hands = tackle.hands,
@@ -166,19 +166,19 @@ void addCamera(const City& city, const Tackle& tackle, const Object& meeting, co
     const ViewCamera& view = city.cameras.kite;
     Object& pivot = view.anchor.child("KiteCameraPivot");
     view.camera.object().dockTo(pivot);
-    tackle.group.add<CamPipa>(
-        city.game, CamPipa::Links{.camB = view.anchor,
-                                  .mouseH = pivot,
-                                  .cam = view.camera,
-                                  .targets{.kite = tackle.assembly.object,
-                                           .tgT2 = meeting,
-                                           .locked = city.player.person.sockets.head,
-                                           .lockedInDuel = duelFocus,
-                                           .side = tackle.axis.mount.child("SideView", SideViewpoint)},
-                                  .eu = city.player.root,
-                                  .joy = city.hud.sticks.kiteLook.handle,
-                                  .posP = view.post,
-                                  .exTela = city.hud.slowMotionOverlay});
+    pivot.add<CamPipa>(city.game,
+                       CamPipa::Links{.camB = view.anchor,
+                                      .mouseH = pivot,
+                                      .cam = view.camera,
+                                      .targets{.kite = tackle.assembly.object,
+                                               .tgT2 = meeting,
+                                               .locked = city.player.person.sockets.head,
+                                               .lockedInDuel = duelFocus,
+                                               .side = tackle.axis.mount.child("SideView", SideViewpoint)},
+                                      .eu = city.player.root,
+                                      .joy = city.hud.sticks.kiteLook.handle,
+                                      .posP = view.post,
+                                      .exTela = city.hud.slowMotionOverlay});
 }
 
 } // namespace
@@ -204,7 +204,7 @@ PlayerKite buildPlayerKite(const City& city) {
                         .faded = color::Clear,
                         .afterCut = color::Clear,
                         .minPixels = 2};
-    const Line line = addLine(city, tackle.group, kind, tackle.axis, tackle.hands.baseLin, assembly, sink);
+    const Line line = addLine(city, kind, tackle.axis, tackle.hands.baseLin, assembly, sink);
 
     Object& editor = assembly.sails.object.child("OwnKites");
     editor.hide();
@@ -218,8 +218,8 @@ PlayerKite buildPlayerKite(const City& city) {
             .line = addLinha(city, line, tackle, hud),
             .body = addBody(city, tackle, sink),
             .tail =
-                tackle.group.add<Rabi>(city.game, addTail(tackle.group, assembly.tailRoot, Rabi::MostLinks,
-                                                          assembly.sails.object, ribbon)),
+                assembly.object.add<Rabi>(city.game, addTail(tackle.group, assembly.tailRoot, Rabi::MostLinks,
+                                                             assembly.sails.object, ribbon)),
             .contactSensor = addTip(city, tackle.axis, knot),
             .assembly = assembly.object,
             .kite = assembly.kite,

@@ -112,13 +112,13 @@ game::ReelHands::Links addHands(const art::Person& flyer, const art::Reel& reel,
             .carrResting = sockets.carrMao[1]};
 }
 
-Line addLine(const City& city, Object& parent, const LineKind& kind, const Axis& axis, const Object& hand,
+Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Object& hand,
              const Assembly& assembly, const Object& sink) {
     Object& frame = axis.mount.child(kind.tag + "Frame");
     const auto points = game::LinePoints::from([&](int k) -> Object& {
         return frame.child("LinePoint", {0, 0, static_cast<float>(k) / game::LineSegments});
     });
-    Object& object = parent.child(kind.tag + "Line");
+    Object& object = axis.mount.child(kind.tag + "Line");
     object.tag = kind.tag;
     auto& collider = object.add<ChainCollider>(pointersTo(points), LineRadius, kind.contacts);
     collider.disable();

@@ -70,7 +70,7 @@ struct Line {
 };
 
 /// A line from `hand` to the kite, with the two pieces that it falls into.
-Line addLine(const City& city, Object& parent, const LineKind& kind, const Axis& axis, const Object& hand,
+Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Object& hand,
              const Assembly& assembly, const Object& sink);
 
 /// A ribbon of `links` behind `root`, which is drawn from `parent` and sized like `sails`.

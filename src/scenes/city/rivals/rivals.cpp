@@ -5,6 +5,7 @@
 #include "game/rivals/rig_bot.h"
 #include "game/rivals/rig_catch.h"
 #include "game/rivals/rig_eixo.h"
+#include "game/rivals/rig_guia.h"
 #include "game/rivals/rig_lin.h"
 #include "game/rivals/rig_marker.h"
 #include "game/rivals/rig_rabi.h"
@@ -51,8 +52,7 @@ std::vector<TextureRef> allDesigns(const art::KiteDesigns& designs) {
     return all;
 }
 
-void addRigLine(const City& city, const Sky& sky, Rig rig, Object& group, const Object& hand,
-                const Assembly& assembly) {
+void addRigLine(const City& city, const Sky& sky, Rig rig, const Object& hand, const Assembly& assembly) {
     const Color dye = glm::mix(art::LineColors[1 + numberOf(rig) % 9], color::White, 0.45f);
     const LineKind kind{.tag = nameOf(rig),
                         .cutLabel = labelOf(rig, "col"),
@@ -62,13 +62,13 @@ void addRigLine(const City& city, const Sky& sky, Rig rig, Object& group, const 
                         .faded = withAlpha(dye, 0),
                         .afterCut = dye,
                         .minPixels = 1.4f};
-    const Line line = addLine(city, group, kind, sky.axes[numberOf(rig) - 1], hand, assembly, sky.sink);
+    const Line line = addLine(city, kind, sky.axes[numberOf(rig) - 1], hand, assembly, sky.sink);
     line.object.add<RigLin>(city.game, rig, line.shape);
 }
 
-LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, Object& group, const Assembly& assembly,
+LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assembly& assembly,
                          const MaterialRef& ribbon) {
-    Object& object = group.child(labelOf(rig, "Tail"));
+    Object& object = sky.axes[numberOf(rig) - 1].point.child(labelOf(rig, "Tail"));
     object.tag = nameOf(rig);
     const LinkChain::Links tail =
         addTail(object, assembly.tailRoot, RigRabi::LinkCount, assembly.sails.object, ribbon);
@@ -110,17 +110,18 @@ Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& fl
     reel.renderer.viewDistance = 30;
     reel.renderer.castsShadow = false;
     const ReelHands::Links hands = addHands(person, reel, axis, assembly.animator);
-    group.add<RigEixo>(city.game, rig,
-                       RigEixo::Links{.eixoA = axis.pivot,
-                                      .eixoZ = axis.point,
-                                      .hands = hands,
-                                      .bot = flyer,
-                                      .botRend = person.renderer,
-                                      .euPip = playerKite.assembly,
-                                      .embP = sky.meeting,
-                                      .actVai = ShortLineActions,
-                                      .actVem = LongLineActions});
-    addRigLine(city, sky, rig, group, hands.baseLin, assembly);
+    axis.point.add<RigGuia>(city.game, rig, playerKite.assembly);
+    axis.pivot.add<RigEixo>(city.game, rig,
+                            RigEixo::Links{.eixoA = axis.pivot,
+                                           .eixoZ = axis.point,
+                                           .hands = hands,
+                                           .bot = flyer,
+                                           .botRend = person.renderer,
+                                           .euPip = playerKite.assembly,
+                                           .embP = sky.meeting,
+                                           .actVai = ShortLineActions,
+                                           .actVem = LongLineActions});
+    addRigLine(city, sky, rig, hands.baseLin, assembly);
 
     assembly.object.add<SphereCollider>(0.35f, Touch::Trigger, filter::Kite);
     auto& body = assembly.object.add<RigPip>(city.game, rig, assembly.parts(axis, sky.sink),
@@ -128,7 +129,7 @@ Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& fl
                                                            .anim = assembly.animator,
                                                            .sail = assembly.sails.model});
     const MaterialRef ribbon = art::makeRibbon(city.library, art::PaintColors[1 + number % 11]);
-    LineRenderer& tail = addRigTail(city, sky, rig, group, assembly, ribbon);
+    LineRenderer& tail = addRigTail(city, sky, rig, assembly, ribbon);
     addMarker(city, rig, assembly.kite);
     return {{group, body, {assembly.copy.clone, assembly.copy.mat}}, assembly, tail, ribbon};
 }
