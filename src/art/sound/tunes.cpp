@@ -1,16 +1,25 @@
 #include "art/sound/tunes.h"
 
-#include "art/sound/sounds.h"
+#include "art/sound/performance.h"
 
 namespace art {
+namespace {
 
-Tunes::Tunes(Library& library) {
-    const Sounds& sounds = library.kit<Sounds>();
-    title.fill(sounds.neighbourhood);
-    areas.fill(sounds.neighbourhood);
-    duels.fill(sounds.neighbourhood);
-    victory = sounds.bonus;
-    defeat = sounds.cutLost;
+template <class Written>
+ClipRef clipOf(const Written& written) {
+    const float seconds = music::secondsOf(written);
+    return std::make_shared<const AudioClip>(AudioClip{
+        .name = std::string(written.name), .seconds = seconds, .channels = 2, .open = [&written, seconds] {
+            return music::perform(music::arrange(written), seconds);
+        }});
+}
+
+} // namespace
+
+Tunes::Tunes(Library&) : victory(clipOf(music::Victory)), defeat(clipOf(music::Defeat)) {
+    std::ranges::transform(music::TitlePieces, title.begin(), clipOf<music::Piece>);
+    std::ranges::transform(music::AreaPieces, areas.begin(), clipOf<music::Piece>);
+    std::ranges::transform(music::DuelPieces, duels.begin(), clipOf<music::Piece>);
 }
 
 } // namespace art
