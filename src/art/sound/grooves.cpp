@@ -32,7 +32,7 @@ constexpr DrumLine BaiaoDrums[]{
     {Kick,          "X..x .... X..x ..o.", 0.85f},
     {Surdo,         "...x .... ...x ....", 0.8f},
     {Rim,           "..o. ..x. ..o. x.x.", 0.75f},
-    {MutedTriangle, "xo.o xo.o xo.o xo.o", 0.7f},
+    {MutedTriangle, "x..o x..o x..o x..o", 0.78f},
     {Triangle,      "..x. ..x. ..x. ..x.", 0.62f}};
 constexpr DrumLine BaiaoColour[]{
     {Block,         "x..x ..x. x..x ..x.", 0.55f},
@@ -41,9 +41,9 @@ constexpr DrumLine BaiaoFill[]{
     {Tom,           ".... .... .xx. xx.x", 0.8f}};
 
 constexpr DrumLine BossaDrums[]{
-    {Kick,          "x..o x..o x..o x..o", 0.7f},
-    {Rim,           "x..x ..x. ..x. .x..", 0.72f},
-    {Cabasa,        "xoxo xoxo xoxo xoxo", 0.55f}};
+    {Kick,          "x..o x..o x..o x..o", 0.78f},
+    {Rim,           "x..x ..x. ..x. .x..", 0.82f},
+    {Cabasa,        "xoxo xoxo xoxo xoxo", 0.66f}};
 constexpr DrumLine BossaColour[]{
     {Conga,         ".... ..xo .... ..x.", 0.55f},
     {Triangle,      "x... .... .... ....", 0.45f}};
@@ -67,27 +67,27 @@ constexpr DrumLine FunkFill[]{
 constexpr Groove Samba{
     DoubleBass,     "1-.1 5--5 1-.1 5--a",
     SteelGuitar,    "x.xX .xo. x.X. oX.o", 62,
-    SambaDrums, SambaColour, SambaFill, 0.08f, 1};
+    SambaDrums, SambaColour, SambaFill, 0.08f, 1.55f};
 
 constexpr Groove Batucada{
     FingerBass,     "1-.1 5-.5 8-.1 5-a-",
     SteelGuitar,    "X.oX .oX. X.X. oXX.", 62,
-    BatucadaDrums, SambaColour, SambaFill, 0.1f, 1};
+    BatucadaDrums, SambaColour, SambaFill, 0.1f, 1.25f};
 
 constexpr Groove Baiao{
     FingerBass,     "1--5 --8. 1--5 --a.",
     Accordion,      "..Xo ..X. ..Xo ..x-", 55,
-    BaiaoDrums, BaiaoColour, BaiaoFill, 0.04f, 1};
+    BaiaoDrums, BaiaoColour, BaiaoFill, 0.04f, 1.65f};
 
 constexpr Groove Bossa{
     DoubleBass,     "1--1 5--5 1--1 5--a",
     NylonGuitar,    "X-.X -.X- ..X- .X--", 54,
-    BossaDrums, BossaColour, BossaFill, 0.02f, 1};
+    BossaDrums, BossaColour, BossaFill, 0.02f, 1.75f};
 
 constexpr Groove Funk{
     SynthBass,      "1--1 -.1. ..1- 8.a.",
     ElectricPiano,  "X-.x -.X- ..x. X-..", 57,
-    FunkDrums, FunkColour, FunkFill, 0, 1};
+    FunkDrums, FunkColour, FunkFill, 0, 1.6f};
 // clang-format on
 
 } // namespace art::music

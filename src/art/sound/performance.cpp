@@ -23,11 +23,18 @@ struct Desk {
     int pan, reverb;
 };
 constexpr Desk Desks[]{{Seat::FirstSoloist, 0, 58, 50}, {Seat::SecondSoloist, 0, 76, 55},
-                       {Seat::Chords, -6, 36, 35},      {Seat::Strings, -12, 92, 80},
-                       {Seat::Bass, -2, 64, 0},         {Seat::Drums, 0, 64, 22}};
+                       {Seat::Chords, -6, 36, 35},      {Seat::Strings, -10, 92, 80},
+                       {Seat::Bass, -2, 64, 0},         {Seat::Drums, 2.5f, 64, 22}};
 
 /// Decibels that make the sound font's instruments equally loud.
-constexpr std::pair<Program, float> Trims[]{{Program::Piano, 0}};
+constexpr std::pair<Program, float> Trims[]{
+    {Program::Piano, 4},       {Program::ElectricPiano, -1}, {Program::Vibraphone, -2},
+    {Program::Marimba, 5},     {Program::Organ, 1},          {Program::Accordion, 1},
+    {Program::NylonGuitar, 1}, {Program::SteelGuitar, 4},    {Program::CleanGuitar, 8},
+    {Program::DoubleBass, -1}, {Program::FingerBass, 1},     {Program::Fiddle, -1},
+    {Program::Strings, 2},     {Program::Trombone, 2},       {Program::Brass, 6},
+    {Program::AltoSax, -2},    {Program::Flute, -2},         {Program::PanFlute, 1},
+    {Program::SquareLead, -3}};
 
 int volumeOf(float decibels) {
     // MIDI volume is heard squared. There are 10 dB of room above a level of 0.

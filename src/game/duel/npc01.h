@@ -46,9 +46,10 @@ public:
         const Object& sideline;
         Body body;
         Dialogue dial;
-        Object& packX1; ///< Her kite rig.
-        Object& indica; ///< An arrow by the player that points her out when she is out of sight.
-        Object& badge;  ///< Floats over her head.
+        Object& packX1;     ///< Her kite rig.
+        Object& indica;     ///< An arrow by the player that points her out when she is out of sight.
+        Object& badge;      ///< Floats over her head.
+        Animator& doorAnim; ///< The shop's door.
         Spawner fall;
     };
 

@@ -22,6 +22,7 @@ bool barsDismissal(const Collider& zone) {
 
 void Npc01::onTriggerEnter(const Collider& other) {
     if (other.named(Dialogo)) greet();
+    if (other.named("DoorOp01")) links_.doorAnim.setInt("Act", 1);
     if (other.named(Pos2)) run(PosUp());
     if (barsDismissal(other)) notDisp_ = true;
     if (other.tagged(tag::Concreto)) standOnConcrete(+1);
@@ -30,6 +31,7 @@ void Npc01::onTriggerEnter(const Collider& other) {
 
 void Npc01::onTriggerExit(const Collider& other) {
     if (other.named(Dialogo)) FechaDiag();
+    if (other.named("DoorOp01")) links_.doorAnim.setInt("Act", 0);
     if (other.named("MyCar")) body_.colChao.setTrigger(false);
     if (barsDismissal(other)) notDisp_ = false;
     if (other.named("Pp")) state.save.areaPipa = false;

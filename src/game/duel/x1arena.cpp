@@ -124,6 +124,7 @@ void X1arena::resetCountdown() {
 }
 
 void X1arena::MusicX1() {
+    links_.areaMusic.stop();
     links_.som.volume = 0.9f;
     if (!links_.som.playing()) links_.som.play(random.pick(links_.music));
 }
@@ -143,7 +144,6 @@ Sequence X1arena::PlayerPos() {
     state.npc01.teleFnd = true;
     co_await wait(1.5f);
     if (!state.movPlayer.inVehicle()) links_.people.player.setPose(links_.playerSpot.pose());
-    links_.areaMusic.hide();
     if (state.proAi.x1) links_.people.pro.setPosition(links_.rivalSpot.position());
     if (state.npc01.x1)
         run(AntiTrava());
@@ -174,7 +174,6 @@ Sequence X1arena::FechaX1() {
     lockControls(ControlLock::Locked);
     groundCompanion();
     co_await wait(1.5f);
-    links_.areaMusic.show();
     state.pipa.x1 = DuelState::Closing;
     co_await wait(1.5f);
     lockControls(ControlLock::Free);

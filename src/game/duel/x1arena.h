@@ -26,8 +26,8 @@ public:
         Duellists people;
         const Object& playerSpot;
         const Object& rivalSpot;
-        /// Hidden from the placing of the duellists until the close.
-        Object& areaMusic;
+        /// Gives way to the duel's own.
+        AudioSource& areaMusic;
         DuelScreen::Links screen;
         /// A kite can be taken out only inside the circle, where a turning ring points the button out.
         ui::Button& kiteButton;

@@ -61,7 +61,8 @@ void buildCityScene(const Workshop& workshop) {
     const Duel duel = buildDuel(city, {.playerKite = kite,
                                        .rivals = rivals,
                                        .menu = pause.menu,
-                                       .areaMusic = city.scene.create("AreaMusic")});
+                                       .areaMusic = soundtrack.source,
+                                       .shopDoor = places.door});
     goods.invent.collects({duel.companion.landed.object, duel.companion.landed.design});
 
     const Vehicles vehicles = buildVehicles(city);
@@ -71,13 +72,12 @@ void buildCityScene(const Workshop& workshop) {
     const Wardrobe wardrobe = buildWardrobe(city, sun.object(), pause.menu);
     goods.save.switchesOff(wardrobe.editor);
 
-    game::SaveZones& zones = buildZones(
-        city, {.places = places,
-               .pro = missing,
-               .proPerson = art::addPerson(missing, city.library, art::cast::pro(), art::Role::Pro),
-               .bicycle{vehicles.bicycle.body, vehicles.bicycle.rules},
-               .car{vehicles.car.body, vehicles.car.rules},
-               .wardrobeEditor = wardrobe.editor});
+    game::SaveZones& zones = buildZones(city, {.places = places,
+                                               .rivals = rivals,
+                                               .duel = duel,
+                                               .bicycle{vehicles.bicycle.body, vehicles.bicycle.rules},
+                                               .car{vehicles.car.body, vehicles.car.rules},
+                                               .wardrobeEditor = wardrobe.editor});
 
     game::MenuMoney& money = buildRewards(city, {.money = pause.money,
                                                  .experience = pause.experience,

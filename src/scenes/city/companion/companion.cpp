@@ -108,7 +108,7 @@ Object& addBadge(Object& root) {
 } // namespace
 
 Companion buildCompanion(const City& city, const PlayerKite& playerKite, const Object& sideline,
-                         game::Menu& menu) {
+                         Animator& shopDoor, game::Menu& menu) {
     Object& root = city.scene.create("Companion");
     root.setPose(layout::area(1).seat.pose());
     root.setLocalScale(0.1f);
@@ -138,6 +138,7 @@ Companion buildCompanion(const City& city, const PlayerKite& playerKite, const O
                        .packX1 = rig.group,
                        .indica = addGuide(city),
                        .badge = addBadge(root),
+                       .doorAnim = shopDoor,
                        .fall = city.effects.hit};
     std::ranges::transform(layout::Areas, links.dispP.begin(),
                            [](const auto& area) { return area.seat.pose(); });

@@ -22,6 +22,6 @@ struct Companion {
 
 /// She watches other people's duels from `sideline`.
 Companion buildCompanion(const City& city, const PlayerKite& playerKite, const Object& sideline,
-                         game::Menu& menu);
+                         Animator& shopDoor, game::Menu& menu);
 
 } // namespace scenes

@@ -51,7 +51,7 @@ Duel buildDuel(const City& city, const DuelLinks& links) {
     Object& sideline = circle.child("Sideline", Sideline);
     sideline.setLocalRotation(euler(0, -45, 0));
 
-    const Duel duel{buildCompanion(city, links.playerKite, sideline, links.menu),
+    const Duel duel{buildCompanion(city, links.playerKite, sideline, links.shopDoor, links.menu),
                     buildProRival(city, links.playerKite, links.rivals, links.menu)};
 
     Object& hub = city.scene.create("DuelArena");

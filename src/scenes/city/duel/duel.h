@@ -16,8 +16,8 @@ struct DuelLinks {
     std::span<const Rival> rivals;
     /// For the buttons' sounds.
     game::Menu& menu;
-    /// Hidden, and so silent, during a duel.
-    Object& areaMusic;
+    AudioSource& areaMusic;
+    Animator& shopDoor;
 };
 
 /// The companion, the pro rival and the arena.

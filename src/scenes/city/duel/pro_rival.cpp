@@ -67,7 +67,7 @@ Object& addTrigger(Object& object, float radius) {
 ProRival buildProRival(const City& city, const PlayerKite& playerKite, std::span<const Rival> rivals,
                        game::Menu& menu) {
     const layout::Spot& spot = layout::area(1).pro;
-    Object& root = addTrigger(city.scene.create("ProRival"), InvitingRadius);
+    Object& root = addTrigger(city.scene.create("ProTrig"), InvitingRadius);
     // At rest his body is a quarter turn to the left of his root.
     root.setPose(spot.pose() * Pose{{}, euler(0, 90, 0)});
     addTrigger(root.child("ProLoad"), ApproachRadius);

@@ -36,7 +36,7 @@ void addFootsteps(const City& city) {
 
 void addAreas(const City& city, const ZoneLinks& links) {
     using art::Dye;
-    const art::Person& pro = links.proPerson;
+    const art::Person& pro = links.duel.pro.person;
     city.player.sensor.add<game::SaveAreas>(
         city.game,
         game::SaveAreas::Links{
@@ -44,9 +44,23 @@ void addAreas(const City& city, const ZoneLinks& links) {
             .barraca{links.places.stall, inEachArea(&layout::Area::stall)},
             .atendTgt{links.places.attendant, inEachArea(&layout::Area::attendant)},
             .bkResp{links.bicycle.body, inEachArea(&layout::Area::bicycle)},
-            .proArea{links.pro, inEachArea(&layout::Area::pro)},
+            .proArea{links.duel.pro.root, inEachArea(&layout::Area::pro)},
             .skin{pro.dye(Dye::Skin), pro.dye(Dye::Hair), pro.dye(Dye::Shirt), pro.dye(Dye::Trousers)},
             .cor = ProColours});
+}
+
+void addMeetings(const City& city, const ZoneLinks& links) {
+    const Companion& companion = links.duel.companion;
+    Object& floor = city.player.floorSensor.object();
+    floor.add<game::PisoChallenge>(
+        city.game, game::PisoChallenge::Links{zonesOf(links.rivals), links.duel.pro.invitation});
+    floor.add<game::PisoCompanion>(city.game,
+                                   game::PisoCompanion::Links{.muieC = companion.seatZone,
+                                                              .muieT = companion.root,
+                                                              .muieP = inEachArea(&layout::Area::seat),
+                                                              .muieAnim = companion.person.animator,
+                                                              .nav = companion.agent,
+                                                              .rules = companion.npc01});
 }
 
 /// A flash where the player arrives, and a notice that says why.
@@ -77,6 +91,7 @@ Soundtrack buildSoundtrack(const City& city, const std::vector<Rival>& rivals) {
 
 game::SaveZones& buildZones(const City& city, const ZoneLinks& links) {
     addAreas(city, links);
+    addMeetings(city, links);
     const auto back = [](int limit) { return layout::Limits.at(limit).back.pose(); };
     return city.player.sensor.add<game::SaveZones>(
         city.game, game::SaveZones::Links{.lmtT{back(0), back(1), back(2), back(3)},

@@ -2,7 +2,7 @@
 
 #include "game/city/music.h"
 #include "game/city/save_zones.h"
-#include "scenes/city/rivals/rivals.h"
+#include "scenes/city/duel/duel.h"
 #include "scenes/city/zones/places.h"
 
 namespace scenes {
@@ -20,8 +20,8 @@ Soundtrack buildSoundtrack(const City& city, const std::vector<Rival>& rivals);
 /// What the zones move and switch of the other features.
 struct ZoneLinks {
     const Places& places;
-    Object& pro;
-    const art::Person& proPerson;
+    const std::vector<Rival>& rivals;
+    const Duel& duel;
     game::SaveZones::Vehicle bicycle;
     game::SaveZones::Vehicle car;
     Component& wardrobeEditor;
