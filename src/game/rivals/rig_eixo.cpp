@@ -31,6 +31,11 @@ void RigEixo::fixedStep(float dt) {
     tangled() ? stepTangled(dt) : fly(dt);
 }
 
+void RigEixo::onActiveChanged(bool active) {
+    // A rig that is put away in mid-flight must not come back with its line still out.
+    if (!active) axis_.reset(0);
+}
+
 void RigEixo::reset() {
     axis_.reset(0);
     eixo_.action = ReelAction::Hold;

@@ -28,6 +28,7 @@ public:
     RigEixo(Object& object, Game& game, Rig rig, const Links& links);
 
     void fixedStep(float dt) override;
+    void onActiveChanged(bool active) override;
 
     /// Picks an action, and a roll to steer for, by the length of the line.
     void ActPack01();
