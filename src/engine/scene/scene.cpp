@@ -30,7 +30,6 @@ Component* Scene::findComponent(std::string_view label) const {
 void Scene::adopt(Component* component) {
     components_.emplace_back(component);
     unstarted_.push_back(component);
-    for (auto& list : stepping_) list.push_back(component);
 }
 
 void Scene::runFrame(float realSeconds) {
@@ -53,6 +52,7 @@ void Scene::runFrame(float realSeconds) {
 }
 
 void Scene::startPending() {
+    if (!startsPending_) return;
     while (std::exchange(startsPending_, false)) {
         for (std::size_t i = 0; i < unstarted_.size(); ++i) {
             Component& component = *unstarted_[i];
@@ -62,16 +62,21 @@ void Scene::startPending() {
         }
         std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
     }
+
+    // Most of a scene lies on pages that were never shown. Keeping that off the lists spares every frame a
+    // walk through it; they are drawn up anew so as to stay in the order of making.
+    for (auto& list : stepping_) list.clear();
+    for (const auto& component : components_)
+        for (std::size_t phase = 0; component->started_ && phase < stepping_.size(); ++phase)
+            if (!component->resting_[phase]) stepping_.at(phase).push_back(component.get());
 }
 
 void Scene::runPhase(Phase phase, void (Component::*callback)(float), float dt) {
     startPending();
     auto& list = stepping_[phase];
     std::size_t kept = 0;
-    // By index, since a callback may add components.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* component = list[i];
-        if (component->active_ && component->started_) (component->*callback)(dt);
+    for (Component* component : list) {
+        if (component->active_) (component->*callback)(dt);
         if (!component->resting_[static_cast<std::size_t>(phase)]) list[kept++] = component;
     }
     list.resize(kept);
