@@ -66,6 +66,30 @@ TEST_F(Adverts, TheCardTakesTheFingerOffAHeldStick) {
     EXPECT_LT(glm::distance(journey.where("Player"), stoppedAt), 0.05f);
 }
 
+TEST_F(Adverts, TheSeventhClosingOfTheWheelBringsOne) {
+    enterCity();
+    waitUntil(0, 24);
+    const float money = state.menu.din;
+    for (int closing = 1; closing <= 7; ++closing) {
+        journey.taps({"MovPlayer.InventOn", "Invent.FechaInv"}, 1.5f);
+        EXPECT_EQ(journey.canTap(Card), closing == 7) << closing;
+    }
+    journey.taps({Card}, 1.5f);
+    EXPECT_EQ(state.menu.din, money + 10);
+}
+
+TEST_F(Adverts, TheChestPaysItsCoinAtOnceAndThenTheReward) {
+    enterCity();
+    waitUntil(0, 24);
+    journey.go(journey.where("BotaoCash") + engine::Vec3(1.5f, 0, 0));
+    const float money = state.menu.din;
+    journey.tap("InterstitialAdManager.BauAd");
+    EXPECT_EQ(state.menu.din, money + 1);
+    journey.wait(1);
+    journey.taps({Card}, 2);
+    EXPECT_EQ(state.menu.din, money + 11);
+}
+
 struct FailingAdverts : Adverts, testing::WithParamInterface<bool game::HouseAds::Faults::*> {};
 
 TEST_P(FailingAdverts, ShowNoCardAndRecoverWhereTheyCan) {

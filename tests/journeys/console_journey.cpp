@@ -53,6 +53,9 @@ TEST(Console, CarriesOutItsCommands) {
     EXPECT_LT(glm::distance(journey.where("Player"), scenes::layout::area(3).ground.position), 1);
     EXPECT_EQ(state.menu.movOff, game::ControlLock::Free);
 
+    enter(journey, "bike");
+    EXPECT_LT(glm::distance(journey.where("Bike"), journey.where("Player")), 2);
+
     EXPECT_FALSE(enter(journey, "adtime"));
     EXPECT_TRUE(journey.shows("0 :"));
     EXPECT_FALSE(enter(journey, "BIKE"));

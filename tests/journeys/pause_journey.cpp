@@ -28,4 +28,17 @@ TEST(Pause, SettingsAndLanguageChangedThereHoldInTheGameAndOnTheTitle) {
     EXPECT_EQ(journey.get("pref.dif"), 4);
 }
 
+TEST(Pause, ThePedestriansSettingEmptiesTheStreets) {
+    Journey journey;
+    journey.toCity();
+    journey.taps({"Menu.PauseOn", "Menu.Options", "Menu.GameP"}, 0);
+    for (const int groups : {6, 3, 0}) {
+        const auto isShownGroup = [](const auto& object) {
+            return object->name == "Pedestrians" && object->shown();
+        };
+        EXPECT_EQ(std::ranges::count_if(journey.scene().objects(), isShownGroup), groups);
+        journey.tap("GamePlay.PedMenos");
+    }
+}
+
 } // namespace

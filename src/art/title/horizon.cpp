@@ -68,7 +68,7 @@ MeshRef modelSector(int sector, Random& random) {
     MeshBuilder b;
     for (int plot = 0; plot < 90; ++plot) {
         const float bearing = (float(sector) + random.real(0, 1)) * 2 * Pi / Sectors;
-        const float distance = std::sqrt(random.real(62 * 62, 178 * 178));
+        const float distance = std::sqrt(random.real(38 * 38, 178 * 178));
         const Pose pose{ground(bearing, distance), euler(0, glm::degrees(bearing) + random.real(-35, 35), 0)};
         b.within(pose, [&] { random.chance(0.72f) ? modelHouse(b, random) : modelTree(b, random); });
     }

@@ -108,7 +108,7 @@ TextButton Widgets::textButton(ui::Element& parent, const ui::Layout& layout, st
                                Color color) const {
     ui::Image& face = key(parent, layout, color);
     ui::Element& element = face.element();
-    const auto style = theme::sized(theme::Label, std::clamp(element.fullSize().y * 0.4f, 26.0f, 46.0f));
+    const auto style = theme::sized(theme::Label, std::clamp(12 + element.fullSize().y / 4, 26.0f, 40.0f));
     return {element, element.add<ui::Button>(), face,
             label(element, {.position{0, Lift}, .size{-32, -16}, .stretch{1, 1}}, text, style)};
 }

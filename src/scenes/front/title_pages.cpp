@@ -70,7 +70,7 @@ TitlePages buildTitlePages(const Workshop& workshop, ui::Element& screen) {
     say(workshop, widgets.label(single.panel, at({0, -76}, {580, 64}), {}, theme::sized(theme::Body, 26)),
         FreeModeBlurb);
 
-    const MenuPage multi = addNoticePage(widgets, screen, Icon::Offline);
+    const MenuPage multi = addNoticePage(widgets, screen, Icon::People);
     const MenuPage extra = addNoticePage(widgets, screen, Icon::Box);
     extra.title.set("Extra");
     front.extra.text.set("Extra");

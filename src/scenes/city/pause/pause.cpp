@@ -64,9 +64,9 @@ FirstPage addFirstPage(const City& city, ui::Element& layer) {
     ui::Element& panel = widgets.panel(page, at({0, -14}, {970, 508}));
     say(city, widgets.ribbon(panel, 320), {"Pausa", "Paused", "Pausa"});
     return {page,
-            widgets.textButton(panel, at({-228, 112}, {444, 160}), Icon::Play, theme::Accent),
-            widgets.textButton(panel, at({-228, -39}, {444, 114}), Icon::Settings),
-            widgets.textButton(panel, at({-228, -166}, {444, 112}), Icon::Home),
+            widgets.textButton(panel, at({-228, 102}, {444, 180}), Icon::Play, theme::Accent),
+            widgets.textButton(panel, at({-228, -53}, {444, 102}), Icon::Settings),
+            widgets.textButton(panel, at({-228, -171}, {444, 102}), Icon::Home),
             addFigure(widgets, panel, 0, Icon::Star, theme::Accent),
             addFigure(widgets, panel, 1, Icon::Flash, theme::Soft),
             addFigure(widgets, panel, 2, Icon::Coin, theme::Good),
