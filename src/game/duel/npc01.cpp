@@ -73,7 +73,6 @@ void Npc01::Sentada() {
     own_.cmd = CompanionCommand::Stay;
     laySpeed_ = SeatedPoise;
     sit(0);
-    LingCheck();
 }
 
 void Npc01::sit(float dt) {

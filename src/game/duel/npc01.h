@@ -73,8 +73,12 @@ public:
     void Cmd03();
     /// Go back to the bench.
     void Cmd04();
-    /// Closes the dialogue.
+    /// Closes the command panel.
+    void ExitCmd();
+    /// Closes the dialogue, however far it has got.
     void FechaDiag();
+    /// Words the commands.
+    void LingCheck();
 
 private:
     // Her frame.
@@ -113,7 +117,6 @@ private:
     // Her dialogue.
     void greet();
     void takeCommand(CompanionCommand command);
-    void LingCheck();       ///< Words the commands.
     Sequence DialogAlert(); ///< Animates the opener.
     Sequence EnterX1();     ///< Takes up the duel.
 

@@ -39,7 +39,6 @@ void Npc01::Comandos() {
     dial_.opener.hide();
     dial_.panel.show();
     closeQuickBar();
-    LingCheck();
     state.movPlayer.zoomX = true;
     offer(dial_.dismiss, !notDisp_ && own_.act != CompanionState::Seated);
     offer(dial_.flyKite, state.save.areaPipa);
@@ -71,7 +70,7 @@ void Npc01::takeCommand(CompanionCommand command) {
     if (own_.act == CompanionState::Seated) own_.act = CompanionState::Active;
     own_.cmd = command;
     body_.colChao.setRadius(StandingRadius);
-    FechaDiag();
+    ExitCmd();
 }
 
 Sequence Npc01::EnterX1() {
@@ -79,11 +78,15 @@ Sequence Npc01::EnterX1() {
     own_.x1 = true;
 }
 
-void Npc01::FechaDiag() {
-    // A zoom of the player's own outlasts merely walking past her.
-    if (dial_.panel.shownSelf()) state.movPlayer.zoomX = false;
-    dial_.opener.hide();
+void Npc01::ExitCmd() {
     dial_.panel.hide();
+    state.movPlayer.zoomX = false;
+}
+
+void Npc01::FechaDiag() {
+    dial_.opener.hide();
+    // A zoom of the player's own outlasts merely walking past her.
+    if (dial_.panel.shownSelf()) ExitCmd();
 }
 
 void Npc01::LingCheck() {

@@ -24,6 +24,8 @@ constexpr float Height = 17.4f;
 
 /// She feels for zones, vehicles and the pavement.
 constexpr ContactFilter Sensor{layer::Person, layer::Zone | layer::World | layer::Vehicle | layer::Traffic};
+/// The player's sensors and the car's feel her before they run into her.
+constexpr ContactFilter ElbowRoom{layer::Person, layer::PlayerSensor | layer::Probe};
 
 struct CommandRow {
     Npc01::Command command;
@@ -70,8 +72,8 @@ DialogueView addDialogue(const City& city) {
 
 void bindDialogue(const DialogueView& view, Npc01& npc01, game::RigPip& kite, game::Menu& menu) {
     const Npc01::Dialogue& parts = view.parts;
-    view.open.onTap(OP(npc01, Comandos)).onTap(OP_N(menu, Bip, 4));
-    view.close.onTap(OP(npc01, FechaDiag)).onTap(OP_N(menu, Bip, 2));
+    view.open.onTap(OP(npc01, Comandos)).onTap(OP(npc01, LingCheck)).onTap(OP_N(menu, Bip, 4));
+    view.close.onTap(OP(npc01, ExitCmd)).onTap(OP(npc01, FechaDiag)).onTap(OP_N(menu, Bip, 2));
     parts.follow.button.onTap(OP(npc01, Cmd01));
     parts.flyKite.button.onTap(OP(npc01, Cmd02)).onTap(OP(kite, Retomada));
     parts.duel.button.onTap(OP(npc01, Cmd03));
@@ -119,6 +121,7 @@ Companion buildCompanion(const City& city, const PlayerKite& playerKite, const O
             .add<CapsuleCollider>(2.0f, Height, Touch::Solid, filter::Bystander, Vec3(0, Height / 2, 0));
     auto& seatZone =
         root.child("CompanionNear").add<SphereCollider>(120.0f, Touch::Trigger, filter::ForPlayer);
+    root.child("NpcTrig", {0, Height / 2, 0}).add<SphereCollider>(5.0f, Touch::Trigger, ElbowRoom);
     city.player.root.child(Npc01::Dialogo, {0, 9, 9})
         .add<SphereCollider>(13.0f, Touch::Trigger, filter::ForCompanion);
     addKiteZones(city.scene);

@@ -97,6 +97,7 @@ ProRival buildProRival(const City& city, const PlayerKite& playerKite, std::span
     auto& proAi = root.add<ProAi>(city.game, std::move(links));
 
     view.accept.button.onTap(OP(proAi, Gox1)).onTap(OP(rig.body, Retomada)).onTap(OP_N(menu, Bip, 1));
+    w.closeButton(view.panel).button.onTap(OP(proAi, FechaDiag)).onTap(OP_N(menu, Bip, 2));
     view.decline.button.onTap(OP(proAi, Nox1)).onTap(OP_N(menu, Bip, 2));
     return {root, person, view.panel.object()};
 }

@@ -18,7 +18,7 @@ using game::Respveic;
 
 constexpr ContactFilter Parked{layer::Vehicle,
                                layer::PlayerBody | layer::Vehicle | layer::Probe | layer::Limb};
-constexpr ContactFilter CameraProbe{layer::Probe, layer::World | layer::Traffic};
+constexpr ContactFilter CameraProbe{layer::Probe, layer::World | layer::Traffic | layer::Person};
 
 struct ParkedCar {
     Respveic::Shell shell;
