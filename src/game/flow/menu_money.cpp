@@ -8,6 +8,8 @@ namespace {
 
 constexpr float StartingMoney = 10;
 constexpr Vec2 PieceStart{-520, 220};
+/// A duel's prize is shown lower down, clear of the winner's title.
+constexpr Vec2 UnderDuelTitle{0, -250};
 constexpr float BonusSeconds = 2;
 
 } // namespace
@@ -25,6 +27,7 @@ void MenuMoney::frame(float dt) {
 
 void MenuMoney::animateBonus(float dt) {
     links_.bonusGo.show();
+    links_.bonusGo.setPosition(state.x1arena.final == Outcome::Won ? UnderDuelTitle : Vec2());
     for (int piece = 0; piece < PieceCount; ++piece) {
         links_.bn[piece].approachPosition(links_.tgt[piece].position(), 2, dt);
         links_.rays[piece].turn(-100 * dt);
