@@ -30,9 +30,10 @@ void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, 
         const Bounds bounds = renderer->worldBounds();
         if (bounds.empty()) continue;
         const Bounds box = bounds.grown(StepMargin);
-        current_ = {view.apparentDistance(bounds) / reach, view.frustum.touches(box),
+        const float depth = glm::length(glm::abs(bounds.centre() - view.eye.position) + bounds.size() / 2.0f);
+        current_ = {view.apparentDistance(bounds) / reach, depth, view.frustum.touches(box),
                     renderer->castsShadow && lighting.shadowVolume &&
-                        lighting.shadowVolume->frustum.touches(box)};
+                        lighting.shadowVolume->matters(box, view)};
         if (current_.distance <= renderer->viewDistance && (current_.seen || current_.casts))
             renderer->accept(*this);
     }
@@ -41,11 +42,11 @@ void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, 
     const auto byKey = [](const Item& item) { return keyOf(item.batch); };
     std::ranges::sort(solidItems_, {}, byKey);
     std::ranges::sort(casterItems_, {}, byKey);
-    std::ranges::sort(blendedItems_, std::greater{}, [](const Item& item) { return item.batch.distance; });
+    std::ranges::sort(blendedItems_, std::greater{}, [](const Item& item) { return item.batch.depth; });
     merge(solidItems_, solid);
     merge(blendedItems_, blended);
     merge(casterItems_, casters);
-    std::ranges::sort(solid, {}, &Batch::distance);
+    std::ranges::sort(solid, {}, &Batch::depth);
 }
 
 void DrawList::visit(const MeshRenderer& renderer) {
@@ -62,7 +63,7 @@ void DrawList::visit(const MeshRenderer& renderer) {
     }
     const Mat4& matrix = renderer.object().drawnMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-    const Item item{{&mesh, &material, firstPosed, mirrored, current_.distance}, &matrix};
+    const Item item{{&mesh, &material, firstPosed, mirrored, current_.depth}, &matrix};
     if (current_.seen) (blends ? blendedItems_ : solidItems_).push_back(item);
     if (current_.casts && !blends) casterItems_.push_back(item);
 }
@@ -86,7 +87,7 @@ void DrawList::merge(std::vector<Item>& items, std::vector<Batch>& batches) {
         if (batches.empty() || keyOf(batches.back()) != keyOf(item.batch))
             batches.emplace_back(item.batch).firstInstance = static_cast<int>(instances.size());
         Batch& batch = batches.back();
-        batch.distance = std::min(batch.distance, item.batch.distance);
+        batch.depth = std::min(batch.depth, item.batch.depth);
         ++batch.instanceCount;
         const Mat4 rows = glm::transpose(*item.matrix);
         instances.push_back({rows[0], rows[1], rows[2]});

@@ -29,8 +29,8 @@ public:
         /// Where its vertices start in `posed`.
         int firstPosed;
         bool mirrored;
-        /// Of the nearest copy.
-        float distance;
+        /// Metres to the far corner of the nearest copy: the ground and the hills count as behind all else.
+        float depth;
         int firstInstance = 0;
         int instanceCount = 0;
     };
@@ -62,7 +62,7 @@ private:
     std::vector<Item> solidItems_, blendedItems_, casterItems_;
     /// What is known of the renderer that is being visited.
     struct {
-        float distance;
+        float distance, depth;
         bool seen, casts;
     } current_{};
 };

@@ -12,19 +12,19 @@ constexpr std::array ShadowMapSizes{512, 1024, 1536, 2048};
 constexpr float ShadowRadius = 0.56f, ShadowAhead = 0.44f;
 /// Metres toward the sun, beyond that ball, from which things still cast into it.
 constexpr float CasterReach = 45;
+/// Metres below a thing's foot to which its shadow is followed, as from a roof to the street.
+constexpr float LongestDrop = 5;
 
 // Light is summed on the screen's own scale, where a sunlit white wall should come to just over 1.
-constexpr float AmbientGain = 1.42f;
-constexpr float SunGain = 0.47f;
+constexpr float AmbientGain = 1.6f;
+constexpr float SunGain = 0.38f;
 constexpr float FullFog = 0.8f;
 
-Mat4 shadowMatrix(const View& view, Quat sunRotation, float distance, float texel) {
-    const float radius = distance * ShadowRadius;
-    Vec3 centre = glm::conjugate(sunRotation) * (view.eye.position + view.forward() * distance * ShadowAhead);
+Mat4 shadowMatrix(Quat sunRotation, Vec3 centre, float radius, float texel) {
     // Moving by whole texels keeps the edges of shadows from crawling.
-    centre = glm::floor(centre / texel) * texel;
+    const Vec3 snapped = glm::floor(glm::conjugate(sunRotation) * centre / texel) * texel;
     return glm::ortho(-radius, radius, -radius, radius, -radius - CasterReach, radius) *
-           inverseOf({sunRotation * centre, sunRotation});
+           inverseOf({sunRotation * snapped, sunRotation});
 }
 
 std::array<Lighting::Lamp, Lighting::MaxLamps> nearestLamps(const RenderWorld& world, Vec3 eye) {
@@ -45,9 +45,20 @@ std::array<Lighting::Lamp, Lighting::MaxLamps> nearestLamps(const RenderWorld& w
 } // namespace
 
 ShadowVolume::ShadowVolume(const View& view, Quat sunRotation, const GraphicsSettings& settings)
-    : mapSize(ShadowMapSizes[std::clamp<int>(settings.shadowResolution, 0, ShadowMapSizes.size() - 1)]),
-      texel(2 * settings.shadowDistance * ShadowRadius / mapSize),
-      toClip(shadowMatrix(view, sunRotation, settings.shadowDistance, texel)), frustum(toClip) {}
+    : direction(sunRotation * axis::Forward),
+      centre(view.eye.position + view.forward() * settings.shadowDistance * ShadowAhead),
+      radius(settings.shadowDistance * ShadowRadius),
+      mapSize(ShadowMapSizes[std::clamp<int>(settings.shadowResolution, 0, ShadowMapSizes.size() - 1)]),
+      texel(2 * radius / mapSize), toClip(shadowMatrix(sunRotation, centre, radius, texel)), frustum(toClip) {
+}
+
+bool ShadowVolume::matters(const Bounds& box, const View& view) const {
+    if (!frustum.touches(box)) return false;
+    const float length = std::min((box.size().y + LongestDrop) / std::max(-direction.y, 0.01f), CasterReach);
+    const Vec3 sweep = direction * length;
+    const Vec3 nearest = glm::clamp(centre, box.min + glm::min(sweep, 0.0f), box.max + glm::max(sweep, 0.0f));
+    return glm::distance(nearest, centre) < radius && view.frustum.touches(box, sweep);
+}
 
 Lighting::Lighting(Scene& scene, const View& view, const GraphicsSettings& settings) {
     const auto& environment = scene.system<Environment>();

@@ -10,6 +10,14 @@ namespace engine {
 struct ShadowVolume {
     ShadowVolume(const View& view, Quat sunRotation, const GraphicsSettings& settings);
 
+    /// Whether the shadow of what is in the box could show in the view.
+    bool matters(const Bounds& box, const View& view) const;
+
+    /// The way that the light travels.
+    Vec3 direction;
+    /// The ball within which shadows show.
+    Vec3 centre;
+    float radius;
     /// Texels along a side of the shadow map, and metres along a side of a texel.
     int mapSize;
     float texel;

@@ -35,13 +35,13 @@ Frustum::Frustum(const Mat4& toClip) {
     }
 }
 
-bool Frustum::touches(const Bounds& box) const {
+bool Frustum::touches(const Bounds& box, Vec3 sweep) const {
     if (box.empty()) return false;
     for (const Vec4& plane : planes_) {
         const float deepest = plane.x * (plane.x > 0 ? box.max.x : box.min.x) +
                               plane.y * (plane.y > 0 ? box.max.y : box.min.y) +
                               plane.z * (plane.z > 0 ? box.max.z : box.min.z);
-        if (deepest + plane.w < 0) return false;
+        if (deepest + plane.w < 0 && deepest + plane.w + glm::dot(Vec3(plane), sweep) < 0) return false;
     }
     return true;
 }

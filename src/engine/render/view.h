@@ -11,8 +11,8 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& toClip);
 
-    /// May be true for a box that lies just outside, near a corner.
-    bool touches(const Bounds& box) const;
+    /// Whether the box does, anywhere on its way along `sweep`. May be true just outside, near a corner.
+    bool touches(const Bounds& box, Vec3 sweep = {}) const;
 
 private:
     std::array<Vec4, 6> planes_;
