@@ -19,18 +19,18 @@ float halo(float offSun, float width) {
 
 vec3 clouded(vec3 air, vec3 ray, float height, float nearSun) {
     // The layer curves down to the horizon, so that far clouds are small but not squashed flat.
-    vec2 place = ray.xz / (height + 0.28);
-    vec2 uv = place * 0.17 + uClouds.xy;
+    vec2 place = ray.xz / (height + 0.42);
+    vec2 uv = place * 0.23 + uClouds.xy;
     vec3 coarse = textureLod(uPicture, uv, 0.0).rgb - 0.5;
     vec3 fine = textureLod(uPicture, uv * 5.0 + uClouds.yx * 2.0, 0.0).rgb - 0.5;
 
-    float thickness = coarse.r + 0.17 * fine.r + (uClouds.z - 0.5) * 0.7;
-    vec2 slope = coarse.gb + 0.4 * fine.gb;
+    float thickness = coarse.r + 0.15 * fine.r + (uClouds.z - 0.5) * 0.7;
+    vec2 slope = coarse.gb + 0.2 * fine.gb;
     // The side toward the zenith is the cloud's top, and is bright; so is the side toward the sun.
     vec2 toLight = toSun.xz * 0.6 - ray.xz * 1.3;
-    float light = saturate(0.92 - 1.9 * dot(slope, toLight) - 1.5 * thickness);
+    float light = saturate(0.95 - 1.7 * dot(slope, toLight) - 1.4 * thickness);
     vec3 cloud = mix(uCloudShade.rgb, uCloudLight.rgb, light) + uGlow.rgb * (0.3 * nearSun * light);
-    float opacity = smoothstep(0.0, 0.11, thickness) * saturate(height * 6.0 - 0.1);
+    float opacity = smoothstep(0.0, 0.075, thickness) * saturate(height * 6.0 - 0.1);
     return mix(air, cloud, opacity * 0.96);
 }
 

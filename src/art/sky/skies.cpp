@@ -14,19 +14,19 @@ struct Row {
     std::uint32_t cloudLight, cloudShade;
     float cloudCover;
     std::uint32_t sunlight, fromAbove, fromBelow;
-    float fogDistance;
+    float exposure, fogDistance;
 };
 
 // clang-format off
 constexpr std::array<Row, 7> Rows{{
-    // zenith  middle    horizon   glow             clouds                     sun       above     below     fog
-    {0x3E8FDC, 0x86CBF0, 0xF2F0DC, 0xFFF6D8, 0.60f, 0xFFFDF4, 0xBFD0EA, 0.36f, 0xFFF0D0, 0xDCE8FF, 0xDDD0C2, 300},
-    {0x125CD0, 0x3D9BF0, 0xBDE4FA, 0xF0FAFF, 0.45f, 0xFFFFFF, 0xB0C8EC, 0.26f, 0xFFF8E2, 0xD0E0FF, 0xDCCDBA, 480},
-    {0x1B7FD6, 0x4DBDEB, 0xD0F2F2, 0xFFFBE6, 0.45f, 0xFFFFFF, 0x9DB8DC, 0.47f, 0xFFF2CF, 0xD8E8FF, 0xE0D0BA, 420},
-    {0x3468C4, 0x7FB0E6, 0xFBE6C4, 0xFFE9B8, 0.60f, 0xFFF3DC, 0xAAB0D6, 0.40f, 0xFFE2A8, 0xE0E2FF, 0xE6CDB4, 380},
-    {0x3F78B8, 0x9DBBCB, 0xFFD98C, 0xFFD57A, 0.85f, 0xFFE6AE, 0xB39CA6, 0.37f, 0xFFD27E, 0xFFEDE6, 0xF0CDAA, 340},
-    {0x4A4FA6, 0xD98BA6, 0xFFB26B, 0xFFB860, 0.90f, 0xFFC79A, 0x96679E, 0.43f, 0xFFAE6B, 0xF5D6EB, 0xE0B4A6, 320},
-    {0x171C52, 0x54479A, 0xE8826B, 0xFF8F4D, 0.90f, 0xF0909A, 0x453A7A, 0.34f, 0xFF8A52, 0xA39ED6, 0x94809E, 380},
+    // zenith  middle    horizon   glow             clouds                     sun       above     below
+    {0x2F86DE, 0x72C2F2, 0xF0F2DF, 0xFFF6D8, 0.50f, 0xFFFDF4, 0xB9CCEC, 0.35f, 0xFFEEC8, 0xDCE8FF, 0xF0E2D2, 0.95f, 420},
+    {0x125CD0, 0x3D9BF0, 0xBDE4FA, 0xF0FAFF, 0.45f, 0xFFFFFF, 0xB0C8EC, 0.27f, 0xFFF6DA, 0xCCDEFF, 0xF5E6D2, 0.90f, 620},
+    {0x1580D8, 0x45BAEB, 0xD0F2F2, 0xFFFBE6, 0.45f, 0xFFFFFF, 0xA6C0E2, 0.42f, 0xFFF0C8, 0xD2E4FF, 0xF2E2CC, 1.00f, 560},
+    {0x2A62C8, 0x6CA8EC, 0xFBE6C4, 0xFFE9B8, 0.60f, 0xFFF6E2, 0xB6BCE0, 0.34f, 0xFFE2A4, 0xD6DEFF, 0xEBD6BE, 1.15f, 520},
+    {0x2A74C0, 0x86C2DC, 0xFFD685, 0xFFD57A, 0.85f, 0xFFEBB8, 0xD6A6A0, 0.35f, 0xFFD078, 0xF0E6F0, 0xEBCDB0, 1.80f, 480},
+    {0x3C48A8, 0xC982B4, 0xFFAE62, 0xFFB860, 0.90f, 0xFFCC9A, 0xA868A4, 0.39f, 0xFFAC60, 0xE0CDF0, 0xD6B0AA, 1.80f, 460},
+    {0x171C52, 0x54479A, 0xE8826B, 0xFF8F4D, 0.90f, 0xF0909A, 0x52428A, 0.31f, 0xFF8A48, 0x9EA0DC, 0x8F80A6, 1.50f, 520},
 }};
 // clang-format on
 
@@ -43,6 +43,7 @@ Daylight makeDaylight(Library& library, Hour hour) {
                   .cloudOffset = Vec2(0.37f, 0.61f) * static_cast<float>(hour),
                   .lightFromAbove = rgb(row.fromAbove),
                   .lightFromBelow = rgb(row.fromBelow),
+                  .exposure = row.exposure,
                   .fogDistance = row.fogDistance};
     return {std::make_shared<Sky>(sky), rgb(row.sunlight)};
 }

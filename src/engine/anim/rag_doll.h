@@ -40,6 +40,8 @@ public:
             ContactFilter contacts);
 
     void setLimp(bool limp);
+    /// The first limb's object, whose components hear what it strikes.
+    Object& trunk() const { return bodies_.front()->object(); }
 
     void fixedStep(float dt) override;
     void animate(float dt) override;

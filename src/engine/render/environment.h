@@ -25,6 +25,8 @@ struct Sky {
     /// The tint of the ambient light on what faces up and on what faces down.
     Color lightFromAbove = rgb(0xD9E6FF);
     Color lightFromBelow = rgb(0xD1BFB0);
+    /// Multiplies the sunlight, as an eye opens up to a low sun.
+    float exposure = 1;
     /// Metres at which the fog has reached half its full strength.
     float fogDistance = 330;
 };

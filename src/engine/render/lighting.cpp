@@ -16,8 +16,8 @@ constexpr float CasterReach = 45;
 constexpr float LongestDrop = 5;
 
 // Light is summed on the screen's own scale, where a sunlit white wall should come to just over 1.
-constexpr float AmbientGain = 1.6f;
-constexpr float SunGain = 0.38f;
+constexpr float AmbientGain = 1.54f;
+constexpr float SunGain = 0.41f;
 constexpr float FullFog = 0.8f;
 
 Mat4 shadowMatrix(Quat sunRotation, Vec3 centre, float radius, float texel) {
@@ -74,7 +74,7 @@ Lighting::Lighting(Scene& scene, const View& view, const GraphicsSettings& setti
     if (!sun) return;
     const Quat sunRotation = sun->object().drawnPose().rotation;
     toSun = sunRotation * -axis::Forward;
-    sunlight = Vec3(sun->color) * sun->intensity * SunGain;
+    sunlight = Vec3(sun->color) * sun->intensity * SunGain * (sky ? sky->exposure : 1);
     if (!view.orthographic && settings.shadowDistance > 0) shadows = std::min(sun->shadows, settings.shadows);
     if (shadows != Shadows::None) shadowVolume.emplace(view, sunRotation, settings);
 }

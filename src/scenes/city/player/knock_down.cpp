@@ -2,6 +2,7 @@
 
 #include "art/people/limbs.h"
 #include "art/sound/sounds.h"
+#include "game/effects/fx_time.h"
 #include "game/player/invent_knock_down.h"
 #include "game/player/rag.h"
 #include "scenes/city/layout.h"
@@ -32,6 +33,7 @@ void buildKnockDown(const City& city, Object& respawnTrigger) {
 
     auto& doll = player.person.body.add<RagDoll>(player.person.armature, player.root, city.kit<art::Limbs>(),
                                                  ContactFilter{layer::Limb, layer::World | layer::Traffic});
+    doll.trunk().add<game::FxTime>(city.game, city.effects.hit);
     player.root.add<game::Rag>(city.game, doll);
 }
 

@@ -7,6 +7,7 @@
 #include "art/district/shapes.h"
 #include "engine/render/light.h"
 #include "game/city/piso_scenery.h"
+#include "game/effects/otz.h"
 #include "game/state/tags.h"
 #include "scenes/city/zones/zone.h"
 
@@ -72,6 +73,7 @@ art::Person addAttendant(const City& city, Object& parent, int index, float x) {
     const art::Person person = art::addPerson(parent.child("Attendant", {x, 0, 0}), city.library,
                                               art::cast::attendant(index), art::Role::Attendant);
     person.renderer.viewDistance = MarkerSight;
+    person.body.add<game::Otz>(city.game, person.animator);
     return person;
 }
 

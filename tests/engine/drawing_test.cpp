@@ -1,0 +1,81 @@
+#include "engine/render/line_renderer.h"
+#include "support/studio.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr Color8 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Black{0, 0, 0, 255};
+
+struct Drawing : testing::Test, Studio {};
+
+std::shared_ptr<Texture> plain(Color8 color) {
+    return std::make_shared<Texture>("Plain", [color] { return Bitmap({2, 2}, color); });
+}
+
+TEST_F(Drawing, TheOutsideOfAMeshShowsEvenWhenItIsMirrored) {
+    Object& box = addBox({0, 0, 5}, Vec3(2), {.color = rgb(0xFF0000), .shading = Shading::Unlit}).object();
+    addBox({0, 0, 5}, Vec3(1), {.color = rgb(0x00FF00), .shading = Shading::Unlit});
+    EXPECT_EQ(at(picture(), {0, 0, 5}), Red);
+    box.setLocalScale({-1, 1, 1});
+    EXPECT_EQ(at(picture(), {0, 0, 5}), Red);
+}
+
+TEST_F(Drawing, ATextureThatIsEditedOrReplacedShowsAtOnce) {
+    Material& material = *addBox({0, 0, 5}, Vec3(2), {.shading = Shading::Unlit}).material;
+    for (int round = 0; round < 3; ++round) {
+        material.texture = nullptr; // Lets the next one take the same address.
+        const auto texture = plain(Red);
+        material.texture = texture;
+        EXPECT_EQ(at(picture(), {0, 0, 5}), Red);
+        texture->edit() = Bitmap({4, 4}, Green);
+        EXPECT_EQ(at(picture(), {0, 0, 5}), Green);
+    }
+}
+
+TEST_F(Drawing, TheOverlayCountsFromTheBottomLeftAndStaysSharpOverACoarseView) {
+    game.graphics.resolution = {64, 36};
+    const Bitmap shown = picture({.vertices{{{0, 0}, {}, Red}, {{0, 90}, {}, Red}, {{90, 0}, {}, Red}},
+                                  .indices{0, 1, 2},
+                                  .batches{{.indexCount = 3}}});
+    EXPECT_EQ(shown.at(87, Size.y - 1), Red);
+    EXPECT_EQ(shown.at(91, Size.y - 1), Black);
+    EXPECT_EQ(shown.at(0, 0), Black);
+}
+
+TEST_F(Drawing, AThreadFarAwayIsAnEvenLineOverAPixelWideAtAnyZoom) {
+    const std::vector<const Object*> ends{&scene.create("From", {-200, -30, 150}),
+                                          &scene.create("To", {200, 30, 150})};
+    scene.create("Line").add<LineRenderer>(ends,
+                                           RibbonStyle{makeMaterial({.shading = Shading::Unlit}), 0.004f});
+    for (const auto& [fieldOfView, samples] : {std::pair(60.0f, 0), {60.0f, 4}, {8.0f, 4}}) {
+        camera.fieldOfView = fieldOfView;
+        game.graphics.samples = samples;
+        const Bitmap shown = picture();
+        for (int x = 110; x < 210; ++x) {
+            float pixels = 0;
+            for (int y = 0; y < Size.y; ++y) pixels += shown.at(x, y).r / 255.0f;
+            ASSERT_NEAR(pixels, 1.25f, 0.25f) << fieldOfView << " degrees, column " << x;
+        }
+    }
+}
+
+TEST_F(Drawing, AShadowFallsAwayFromTheSunAndOpenGroundStaysClean) {
+    camera.object().setPose({{0, 10, -6}, euler(55, 0, 0)});
+    addBox({0, -0.5f, 0}, {60, 1, 60}, {.color = rgb(0xC0C0C0)});
+    addBox({0, 1.5f, 0}, {1, 3, 2});
+    for (const float pitch : {62.8f, 46.6f, 15.4f, 4.4f}) {
+        sun.object().setRotation(euler(pitch, 90, 0));
+        game.graphics.shadows = Shadows::None;
+        const Bitmap unshadowed = picture();
+        game.graphics.shadows = Shadows::Hard;
+        const Bitmap shadowed = picture();
+        EXPECT_LT(at(shadowed, {1.4f, 0, 0}).r, at(unshadowed, {1.4f, 0, 0}).r - 8) << pitch;
+        for (float x = -7; x < -1.5f; x += 0.07f)
+            ASSERT_NEAR(at(shadowed, {x, 0, x / 3}).r, at(unshadowed, {x, 0, x / 3}).r, 1) << pitch;
+    }
+}
+
+} // namespace
