@@ -10,7 +10,7 @@ using namespace engine;
 
 void openGraphics(Journey& journey) {
     journey.toTitle();
-    journey.taps({"TelaIni.Opcoes", "TelaIni.Graficos"});
+    journey.taps({"TelaIni.Opt", "TelaIni.Gfx"});
 }
 
 TEST(GraphicsPage, AFirstRunLowersTheResolutionOnlyOnAWideScreen) {

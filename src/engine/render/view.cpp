@@ -58,7 +58,7 @@ float View::apparentDistance(const Bounds& box) const {
 }
 
 float View::heightAt(Vec3 point) const {
-    return 2 * halfSize.y * (orthographic ? 1 : glm::distance(point, eye.position));
+    return 2 * halfSize.y * (orthographic ? 1 : std::abs(glm::dot(point - eye.position, forward())));
 }
 
 Mat4 inverseOf(const Pose& pose) {
