@@ -42,7 +42,8 @@ void modelHouse(MeshBuilder& b, Random& random) {
     b.box({0, height / 2 - 1, 0}, {2 * half, height + 2, 5});
     b.color = rgb(0x39558C);
     for (int window = 0; window < 2 * storeys; ++window) {
-        const Vec3 at(half * (window % 2 ? 0.45f : -0.45f), 1.2f + 2.6f * float(window / 2), -2.6f);
+        const int storey = window / 2;
+        const Vec3 at(half * (window % 2 ? 0.45f : -0.45f), 1.2f + 2.6f * float(storey), -2.6f);
         b.quad(at + Vec3(-0.6f, 0, 0), at + Vec3(-0.6f, 1.2f, 0), at + Vec3(0.6f, 1.2f, 0),
                at + Vec3(0.6f, 0, 0));
     }

@@ -3,6 +3,8 @@
 #include "art/common/painter.h"
 #include "art/ui/theme.h"
 
+#include <fmt/format.h>
+
 namespace art {
 namespace {
 

@@ -38,10 +38,11 @@ void paintHouse(Painter& p, Random& random, Vec2 foot, const Ridge& ridge) {
     const Color wall = random.pick(Walls);
     p.rect(corner, {width, height}).fill(hazed(wall));
     p.rect(corner + Vec2(width * 0.84f, 0), {width * 0.16f, height}).fill(hazed(shade(wall, 0.84f)));
-    for (int window = 0; window < 2 * storeys; ++window)
-        p.rect(corner + Vec2(width * (0.14f + 0.36f * (window % 2)), unit * (0.17f + 0.48f * (window / 2))),
-               Vec2(0.2f, 0.26f) * unit, 1.5f)
-            .fill(hazed(rgb(0x39558C)));
+    for (int storey = 0; storey < storeys; ++storey)
+        for (const float across : {0.14f, 0.5f})
+            p.rect(corner + Vec2(width * across, unit * (0.17f + 0.48f * float(storey))),
+                   Vec2(0.2f, 0.26f) * unit, 1.5f)
+                .fill(hazed(rgb(0x39558C)));
     if (random.chance(0.55f))
         p.polygon({corner + Vec2(-4, 1), corner + Vec2(width * 0.2f, -unit * 0.28f),
                    corner + Vec2(width * 0.8f, -unit * 0.28f), corner + Vec2(width + 4, 1)})

@@ -1,5 +1,7 @@
 #include "art/ui/widgets.h"
 
+#include <fmt/format.h>
+
 namespace art {
 namespace {
 

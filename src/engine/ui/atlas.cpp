@@ -1,5 +1,9 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace engine::ui {
 namespace {
 

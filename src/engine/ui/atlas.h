@@ -4,6 +4,8 @@
 #include "engine/ui/typeface.h"
 
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace engine::ui {
 

@@ -2,6 +2,9 @@
 
 #include "engine/ui/placement.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine::ui {
 namespace {
 

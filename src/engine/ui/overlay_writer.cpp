@@ -2,6 +2,9 @@
 
 #include "engine/math/easing.h"
 
+#include <algorithm>
+#include <span>
+
 namespace engine::ui {
 
 void OverlayWriter::clear() {

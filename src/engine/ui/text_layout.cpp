@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <unicode/utf8.h>
 
 namespace engine::ui {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 
+#include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>

@@ -4,6 +4,8 @@
 #include "game/ads/timetable.h"
 #include "game/state/tick.h"
 
+#include <utility>
+
 namespace game {
 
 void BannerAdsManager::onTriggerEnter(const Collider& other) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "game/state/phrase.h"
 #include "game/state/tick.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

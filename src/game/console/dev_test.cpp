@@ -2,6 +2,8 @@
 
 #include "game/console/answer.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

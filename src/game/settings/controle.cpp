@@ -1,5 +1,7 @@
 #include "game/settings/controle.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/settings/som.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "scenes/common/button_sounds.h"
 
+#include <algorithm>
+
 namespace scenes {
 
 using namespace engine;

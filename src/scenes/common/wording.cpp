@@ -2,6 +2,8 @@
 
 #include "art/ui/widgets.h"
 
+#include <utility>
+
 namespace scenes {
 namespace {
 

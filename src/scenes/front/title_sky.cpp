@@ -9,6 +9,8 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 
+#include <span>
+
 namespace scenes {
 namespace {
 
