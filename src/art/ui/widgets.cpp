@@ -112,7 +112,7 @@ TextButton Widgets::textButton(ui::Element& parent, const ui::Layout& layout, st
     ui::Element& element = face.element();
     const auto style = theme::sized(theme::Label, std::clamp(12 + element.fullSize().y / 4, 26.0f, 40.0f));
     return {element, element.add<ui::Button>(), face,
-            label(element, {.position{0, Lift}, .size{-32, -16}, .stretch{1, 1}}, text, style)};
+            label(element, {.position{0, Lift}, .size{-32, -26}, .stretch{1, 1}}, text, style)};
 }
 
 TextButton Widgets::textButton(ui::Element& parent, const ui::Layout& layout, Icon icon, Color color) const {
