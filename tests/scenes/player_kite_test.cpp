@@ -92,6 +92,17 @@ TEST_F(PlayerKite, APauseHoldsTheKiteAndWalkingDropsTheButtons) {
     EXPECT_NEAR(eixo.dist, 30, 0.1f);
 }
 
+TEST_F(PlayerKite, TheReelFallsSilentInAPause) {
+    const AudioSource& hiss = *scene.findObject("PlayerKite")->find<AudioSource>();
+    fly(30);
+    kite.reel.puxaOn();
+    run(0.5f);
+    ASSERT_TRUE(hiss.playing());
+    state.menu.pause = true;
+    run(0.1f);
+    EXPECT_FALSE(hiss.playing());
+}
+
 TEST_F(PlayerKite, StrikingTheGroundCostsStrengthAndRightsTheKite) {
     fly(20);
     const float pitch = glm::degrees(std::asin((pivot.position().y - Home.y - 0.4f) / 20));

@@ -16,7 +16,7 @@ void Eixo::start() {
 }
 
 void Eixo::fixedStep(float dt) {
-    if (state.menu.pause) return;
+    if (state.menu.pause) return hush();
     if (!eixo_.ativo) return reset();
     eixo_.embol == Rig::None ? fly(dt) : stepTangled(dt);
     timeEscape(dt);
@@ -37,9 +37,7 @@ void Eixo::reset() {
     links_.box.setSize({1, 1, 0.5f});
     hands_.show(ArmAct::Reset);
     hands_.showReel(false);
-    links_.sound.aud.volume = 0;
-    links_.sound.aud.disable();
-    links_.sound.drum.stop();
+    hush();
 }
 
 void Eixo::letGo() {

@@ -140,6 +140,7 @@ private:
     void sendStickHome(float dt);
     void tintStick(float dt);
     void gateSound(float dt);
+    void hush();
     void sound(const ClipRef& clip, float pitch, float volume, float rate, float dt);
 
     void stepTangled(float dt);

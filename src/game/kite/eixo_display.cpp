@@ -77,6 +77,12 @@ void Eixo::gateSound(float dt) {
     if (aud.volume < 0.1f) aud.disable();
 }
 
+void Eixo::hush() {
+    links_.sound.aud.volume = 0;
+    links_.sound.aud.disable();
+    links_.sound.drum.stop();
+}
+
 void Eixo::sound(const ClipRef& clip, float pitch, float volume, float rate, float dt) {
     AudioSource& aud = links_.sound.aud;
     if (!aud.enabled()) return;
