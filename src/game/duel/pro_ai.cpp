@@ -17,13 +17,17 @@ void ProAi::frame(float dt) {
     if (state.menu.pause) return;
     const DuelState x1 = state.pipa.x1;
     links_.badge.setShown(x1 == DuelState::None);
-    // No second duel can be accepted during one, nor any from a seat.
-    if (x1 != DuelState::None || state.movPlayer.inVehicle()) links_.x1Diag.panel.hide();
+    if (!playerIsFree()) links_.x1Diag.panel.hide();
     if (x1 == DuelState::None && !state.proAi.x1) idle(dt);
     if (x1 != DuelState::Running) returnToSpot();
     if (x1 == DuelState::Running && state.proAi.x1) duel();
     // The whole close may go by during a pause.
     if (x1 == DuelState::Closing || (x1 == DuelState::None && duelled_)) leaveDuel();
+}
+
+/// The invitation gives way to a duel, a kite, a vehicle and the map.
+bool ProAi::playerIsFree() const {
+    return state.pipa.x1 == DuelState::None && state.movPlayer.onFoot() && !state.piso.map;
 }
 
 void ProAi::idle(float dt) {
@@ -72,7 +76,7 @@ void ProAi::wear(Rig look) {
 }
 
 void ProAi::onTriggerEnter(const Collider& other) {
-    if (!other.named(AuxInv) || !state.movPlayer.onFoot() || state.pipa.x1 != DuelState::None) return;
+    if (!other.named(AuxInv) || !playerIsFree()) return;
     links_.x1Diag.panel.show();
     links_.anim.setInt(Act, 1);
     closeQuickBar();

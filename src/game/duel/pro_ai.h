@@ -54,6 +54,7 @@ public:
     void FechaDiag();
 
 private:
+    bool playerIsFree() const;
     void idle(float dt);
     void pulseAcceptButton(float dt);
     void returnToSpot();
