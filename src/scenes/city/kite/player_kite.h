@@ -73,7 +73,7 @@ struct PlayerKite {
     ui::Text& shieldText;
     const ui::Text& winsText;
     const ui::Text& lossesText;
-    /// Goes to the next camera view; `MovPlayer.mudaCam` is still to be bound to it.
+    /// Goes to the next camera view.
     ui::Button& viewButton;
     Controls controls;
     /// What the kite camera films under a control lock in a duel.
