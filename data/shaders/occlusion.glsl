@@ -7,7 +7,7 @@ void main() {
     vUv = coverScreen();
 }
 #else
-const float Radius = 0.9; // Metres.
+const float Radius = 0.7; // Metres.
 const int Pairs = 4;
 
 // One over the distance ahead, which changes evenly across the picture of any flat surface.
@@ -27,9 +27,9 @@ void main() {
         // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
         float ahead = 1.0 / here - 2.0 / (nearness(vUv + offset) + nearness(vUv - offset));
         ahead /= Radius * share;
-        hidden += saturate(ahead * 2.5 - 0.1) * saturate(2.0 - ahead);
+        hidden += saturate(ahead * 2.0 - 0.1) * saturate(1.6 - ahead);
         way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);
     }
-    pixel = vec4(1.0 - 0.6 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
+    pixel = vec4(1.0 - 0.5 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
 }
 #endif

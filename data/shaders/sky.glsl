@@ -1,6 +1,6 @@
 // The backdrop, drawn behind all that is solid: a gradient, the sun and one layer of cloud.
 uniform vec4 uRight, uUp, uForward; // From the middle of the picture to its edges, one metre ahead.
-uniform vec4 uZenith, uMiddle, uGlow, uCloudLight, uCloudShade;
+uniform vec4 uZenith, uMiddle, uHorizon, uGlow, uCloudLight, uCloudShade;
 uniform vec4 uClouds; // The offset of the texture, and the cover.
 varying vec3 vRay;
 
@@ -25,11 +25,11 @@ vec3 clouded(vec3 air, vec3 ray, float height, float nearSun) {
     vec3 fine = textureLod(uPicture, uv * 5.0 + uClouds.yx * 2.0, 0.0).rgb - 0.5;
 
     float thickness = coarse.r + 0.15 * fine.r + (uClouds.z - 0.5) * 0.7;
-    vec2 slope = coarse.gb + 0.2 * fine.gb;
+    vec2 slope = coarse.gb + 0.3 * fine.gb;
     // The side toward the zenith is the cloud's top, and is bright; so is the side toward the sun.
-    vec2 toLight = toSun.xz * 0.6 - ray.xz * 1.3;
-    float light = saturate(0.95 - 1.7 * dot(slope, toLight) - 1.4 * thickness);
-    vec3 cloud = mix(uCloudShade.rgb, uCloudLight.rgb, light) + uGlow.rgb * (0.3 * nearSun * light);
+    vec2 toLight = toSun.xz * 0.5 - ray.xz * 1.5;
+    float light = saturate(0.86 - 1.6 * dot(slope, toLight) - 1.3 * thickness);
+    vec3 cloud = mix(uCloudShade.rgb, uCloudLight.rgb, light) + uGlow.rgb * (0.16 * nearSun * light);
     float opacity = smoothstep(0.0, 0.075, thickness) * saturate(height * 6.0 - 0.1);
     return mix(air, cloud, opacity * 0.96);
 }
@@ -39,7 +39,7 @@ void main() {
     float height = max(ray.y, 0.0);
     float haze = 1.0 - saturate(height * 2.6);
     vec3 air = mix(uMiddle.rgb, uZenith.rgb, smoothstep(0.12, 0.95, height));
-    air = mix(air, fog.rgb, haze * haze);
+    air = mix(air, uHorizon.rgb, haze * haze);
 
     float offSun = max(1.0 - dot(ray, toSun), 0.0);
     float nearSun = halo(offSun, 0.045);

@@ -48,8 +48,8 @@ void main() {
 
     float cosine = dot(normal, toSun);
     vec3 ambient = mix(fromBelow, fromAbove, normal.y * 0.5 + 0.5);
-    // Walls out of the sun still differ by how far they turn from it.
-    ambient *= 1.0 + 0.09 * (cosine + normal.x * 0.6) * (1.0 - abs(normal.y));
+    // What is turned from the sun gets some of it back from the ground, and more on one side than the other.
+    ambient += sunlight * (saturate(0.15 - cosine) * 0.3 + normal.x * 0.08) * (1.0 - abs(normal.y));
     float share = sunShare(cosine);
     if (uKind.y > 0.0) {
         // Paper takes the whole sky's light, and the sun's from either side.
@@ -107,7 +107,9 @@ void main() {
     vec4 paint = vec4(1.0);
 #endif
 #ifdef CUTOUT
-    if (paint.a * vShade.a < 0.5) discard;
+    // The edge is made one pixel wide, and its opacity then chooses how many samples it covers.
+    paint.a = saturate((paint.a - 0.5) / (fwidth(paint.a) + 0.01) + 0.6);
+    if (paint.a * vShade.a < 0.1) discard;
 #endif
 
     float sun = sunReaching();
@@ -137,7 +139,7 @@ void main() {
 #endif
 
     float depth = fogPerMetre / gl_FragCoord.w;
-    pixel = vec4(mix(color, fog.rgb, fog.a * uKind.w * depth / (depth + 1.0) * saturate(depth * 3.0)),
+    pixel = vec4(mix(color, fog.rgb, fog.a * uKind.w * depth / (depth + 1.0) * saturate(depth * 2.4)),
                  paint.a * vShade.a);
 }
 #endif

@@ -5,8 +5,10 @@ namespace {
 
 using enum ParticlePictures::Cell;
 
-constexpr Color Fire[] = {rgb(0xFFF6C8), rgb(0xFFD23F), rgb(0xFFB020), rgb(0xFF7A1A)};
+constexpr Color Fire[] = {rgb(0xFFE95C), rgb(0xFFC21F), rgb(0xFF9A14), rgb(0xFF5E14)};
 constexpr Color Flash[] = {rgb(0xFFE9A8)};
+/// Light added to a bright sky only whitens it, so what burns up there covers more than it glows.
+constexpr Color Ember[] = {rgb(0xFFB52E)};
 constexpr Color Tissue[] = {rgb(0xFF3B5C), rgb(0xFFD21F), rgb(0x1FC46A), rgb(0x2A8CFF),
                             rgb(0xFF7A1A), rgb(0xC94BFF), rgb(0xFFFFFF)};
 constexpr Color Earth[] = {rgb(0xD9B98C, 0.7f), rgb(0xC9A372, 0.6f), rgb(0xE8D5B5, 0.6f)};
@@ -17,16 +19,17 @@ constexpr Color Magic[] = {rgb(0xFFFFFF), rgb(0x8CF0FF), rgb(0xB8FFD9)};
 
 // clang-format off
 constexpr Burst SparksBursts[] = {
-    {.count = 1, .cell = Glow, .colors = Flash, .seconds{0.2f}, .size{1.1f}, .growth = 1.5f, .glow = 0.6f},
-    {.count = 16, .cell = Spark, .colors = Fire, .seconds{0.3f, 0.65f}, .size{0.05f, 0.09f}, .growth = 0.5f,
-     .speed{2, 5.5f}, .gravity = 5, .drag = 2.5f, .streak = 0.07f, .glow = 0.15f},
+    {.count = 1, .cell = Glow, .colors = Ember, .seconds{0.35f}, .size{1.1f}, .growth = 1.4f, .glow = 0.1f},
+    {.count = 20, .cell = Spark, .colors = Fire, .seconds{0.4f, 0.8f}, .size{0.08f, 0.13f}, .growth = 0.6f,
+     .speed{2, 5.5f}, .gravity = 5, .drag = 2.5f, .streak = 0.1f, .glow = 0.05f},
+    {.count = 1, .cell = Star, .seconds{0.25f}, .size{0.9f}, .growth = 0.4f, .spin = 200, .glow = 0.2f},
 };
 constexpr Burst CutSparksBursts[] = {
-    {.count = 1, .cell = Glow, .colors = Flash, .seconds{0.35f}, .size{2.2f}, .growth = 1.6f, .glow = 0.6f},
-    {.count = 1, .cell = Ring, .colors = Flash, .seconds{0.4f}, .size{0.5f}, .growth = 8, .glow = 0.5f},
-    {.count = 1, .cell = Star, .seconds{0.3f}, .size{2.4f}, .growth = 0.3f, .spin = 120, .glow = 0.4f},
-    {.count = 40, .cell = Spark, .colors = Fire, .seconds{0.5f, 1.2f}, .size{0.06f, 0.11f}, .growth = 0.4f,
-     .speed{2.5f, 9}, .gravity = 4, .drag = 2.8f, .streak = 0.08f, .glow = 0.15f},
+    {.count = 1, .cell = Glow, .colors = Ember, .seconds{0.5f}, .size{2}, .growth = 1.5f, .glow = 0.1f},
+    {.count = 1, .cell = Ring, .colors = Flash, .seconds{0.3f}, .size{0.4f}, .growth = 6, .glow = 0.2f},
+    {.count = 44, .cell = Spark, .colors = Fire, .seconds{0.6f, 1.4f}, .size{0.09f, 0.16f}, .growth = 0.6f,
+     .speed{2.5f, 9}, .gravity = 4, .drag = 2.8f, .streak = 0.11f, .glow = 0.05f},
+    {.count = 1, .cell = Star, .seconds{0.35f}, .size{2.2f}, .growth = 0.3f, .spin = 120, .glow = 0.2f},
 };
 constexpr Burst GlintBursts[] = {
     {.count = 9, .cell = Star, .colors = Magic, .seconds{0.4f, 0.9f}, .size{0.25f, 0.5f}, .growth = 0.2f,

@@ -10,7 +10,6 @@ struct Sky {
     Color zenith = rgb(0x2F7FE0);
     /// About a quarter of the way up.
     Color middle = rgb(0x6DB4F2);
-    /// Also the colour of the fog.
     Color horizon = rgb(0xCFE8F5);
     /// The air round the sun; its opacity is its strength.
     Color glow = rgb(0xFFF4D6, 0.5f);
@@ -29,6 +28,9 @@ struct Sky {
     float exposure = 1;
     /// Metres at which the fog has reached half its full strength.
     float fogDistance = 330;
+
+    /// The colour of the fog: far hills turn toward the sky that stands behind them.
+    Color haze() const { return glm::mix(horizon, middle, 0.55f); }
 };
 
 using SkyRef = std::shared_ptr<const Sky>;

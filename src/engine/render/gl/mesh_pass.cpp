@@ -61,6 +61,7 @@ void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows sh
         if (std::exchange(current, batch.material) != batch.material) useMaterial(*batch.material, shadows);
         draw(batch);
     }
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void MeshPass::useMaterial(const Material& material, Shadows shadows) {
@@ -73,6 +74,7 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows) {
     program.set("uFinish", {material.gloss, 0, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
+    setEnabled(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout);
     glBlendFunc(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -23,7 +23,7 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
                      .sunlight{lighting.sunlight, shadow ? 1.0f / shadow->mapSize : 0},
                      .fromAbove{lighting.fromAbove, sky ? 1 / sky->fogDistance : 0},
                      .fromBelow{lighting.fromBelow, 0},
-                     .fog = withAlpha(sky ? sky->horizon : color::Black, lighting.fogStrength)};
+                     .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength)};
     for (int i = 0; i < Lighting::MaxLamps; ++i) {
         block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
         block.lampColors[i] = {lighting.lamps[i].color, 0};
@@ -87,6 +87,7 @@ void ViewPass::drawSky(const Sky& sky, const View& view, double seconds) {
     program.set("uForward", {view.forward(), 0});
     program.set("uZenith", sky.zenith);
     program.set("uMiddle", sky.middle);
+    program.set("uHorizon", sky.horizon);
     program.set("uGlow", sky.glow);
     program.set("uCloudLight", sky.cloudLight);
     program.set("uCloudShade", sky.cloudShade);
