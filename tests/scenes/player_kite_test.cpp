@@ -1,6 +1,9 @@
 #include "game/state/keys.h"
 #include "kite_field.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace game;
 
 namespace {

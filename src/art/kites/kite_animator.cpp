@@ -3,7 +3,9 @@
 #include "art/kites/kite_model.h"
 #include "engine/math/easing.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace art {
 namespace {

@@ -129,6 +129,13 @@ Bitmap paintLineIcon(int look) {
     return painter.finish();
 }
 
+Bitmap paintThread() {
+    Painter painter({4, 4});
+    painter.wash(color::White);
+    painter.rect({0, 3}, {4, 1}).fill(rgb(0x1C2C50));
+    return painter.finish();
+}
+
 Bitmap paintRibbon() {
     constexpr int Strips = 6;
     Painter painter({256, 128}, {2, 1});
@@ -165,7 +172,7 @@ Bitmap paintTail() {
 } // namespace
 
 Tackle::Tackle(Library& library)
-    : ribbon(library.texture("Fita", paintRibbon, Wrap::Repeat)),
+    : ribbon(library.texture("Fita", paintRibbon, Wrap::Repeat)), thread(library.texture("Fio", paintThread)),
       tailPicture(library.texture("Rabiola", paintTail)) {
     for (int look = 0; look < TackleLooks; ++look) {
         const ReelFace& face = ReelFaces.at(look);

@@ -30,6 +30,8 @@ struct Tackle {
     std::array<MeshRef, TackleLooks> reels;
     /// White strips of paper knotted on a string. It repeats along u.
     TextureRef ribbon;
+    /// A white line with a shaded side, which keeps it in sight against a cloud.
+    TextureRef thread;
     /// A whole white tail, streaming to the right.
     TextureRef tailPicture;
 };

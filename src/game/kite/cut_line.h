@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "game/state/behaviour.h"
 
+#include <optional>
+
 namespace game {
 
 /// Notes where a line was last touched and, when it is cut, lets its two pieces fall for five seconds.

@@ -1,5 +1,7 @@
 #include "game/kite/eixo.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {

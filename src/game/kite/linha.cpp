@@ -2,6 +2,8 @@
 
 #include "game/kite/flight_axis.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -3,6 +3,9 @@
 #include "engine/math/easing.h"
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 namespace {
 

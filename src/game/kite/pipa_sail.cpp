@@ -1,5 +1,7 @@
 #include "game/kite/pipa_sail.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

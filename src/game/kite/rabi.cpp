@@ -1,5 +1,8 @@
 #include "game/kite/rabi.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 namespace {
 

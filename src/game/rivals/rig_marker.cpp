@@ -1,5 +1,8 @@
 #include "game/rivals/rig_marker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 namespace {
 

@@ -203,7 +203,7 @@ PlayerKite buildPlayerKite(const City& city) {
                         .color = color::White,
                         .faded = color::Clear,
                         .afterCut = color::Clear,
-                        .minPixels = 2};
+                        .minPixels = 2.8f};
     const Line line = addLine(city, kind, tackle.axis, tackle.hands.baseLin, assembly, sink);
 
     Object& editor = assembly.sails.object.child("OwnKites");

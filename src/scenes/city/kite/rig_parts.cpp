@@ -127,8 +127,10 @@ Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Obj
     drawn.front() = &hand;
     drawn.back() = &axis.point;
     drawn.insert(drawn.end(), {&assembly.bridleTop, &assembly.bridleFoot, &axis.point});
-    const MaterialRef material =
-        makeMaterial({.color = kind.color, .shading = Shading::Unlit, .blend = Blend::Alpha});
+    const MaterialRef material = makeMaterial({.color = kind.color,
+                                               .texture = city.kit<art::Tackle>().thread,
+                                               .shading = Shading::Unlit,
+                                               .blend = Blend::Alpha});
     const RibbonStyle style{.material = material, .width = LineWidth, .minPixels = kind.minPixels};
 
     Line line{object,

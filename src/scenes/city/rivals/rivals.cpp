@@ -33,6 +33,12 @@ constexpr float ChallengeRadius = 2.2f;
 constexpr ContactFilter Body{layer::Person, layer::PlayerBody | layer::Vehicle};
 constexpr ContactFilter ChallengeZone{layer::Zone, layer::PlayerSensor};
 
+/// No blues, which the sky would swallow, and neither the white line nor the red tail that the player starts
+/// with.
+constexpr std::array LineDyes{rgb(0xFFE53B), rgb(0xFFA63F), rgb(0xFF6B5E), rgb(0xFF8FC6), rgb(0xB4F24E)};
+constexpr std::array RibbonDyes{rgb(0xFFD92E), rgb(0x3DD65F), rgb(0xFF8F1F), rgb(0xFF70B8),
+                                rgb(0xA661F5), rgb(0xFFFFFF), rgb(0x3A3A47)};
+
 constexpr RigMarker::Colours MarkerColours{.inView = withAlpha(color::White, 0.55f),
                                            .onLine = theme::Bad,
                                            .cut = theme::Good,
@@ -53,7 +59,7 @@ std::vector<TextureRef> allDesigns(const art::KiteDesigns& designs) {
 }
 
 void addRigLine(const City& city, const Sky& sky, Rig rig, const Object& hand, const Assembly& assembly) {
-    const Color dye = glm::mix(art::LineColors[1 + numberOf(rig) % 9], color::White, 0.45f);
+    const Color dye = LineDyes[numberOf(rig) % LineDyes.size()];
     const LineKind kind{.tag = nameOf(rig),
                         .cutLabel = labelOf(rig, "col"),
                         .contacts = filter::Line,
@@ -61,7 +67,7 @@ void addRigLine(const City& city, const Sky& sky, Rig rig, const Object& hand, c
                         .color = dye,
                         .faded = withAlpha(dye, 0),
                         .afterCut = dye,
-                        .minPixels = 1.4f};
+                        .minPixels = 2};
     const Line line = addLine(city, kind, sky.axes[numberOf(rig) - 1], hand, assembly, sky.sink);
     line.object.add<RigLin>(city.game, rig, line.shape);
 }
@@ -128,7 +134,7 @@ Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& fl
                                              RigPip::Links{.tex = allDesigns(city.kit<art::KiteDesigns>()),
                                                            .anim = assembly.animator,
                                                            .sail = assembly.sails.model});
-    const MaterialRef ribbon = art::makeRibbon(city.library, art::PaintColors[1 + number % 11]);
+    const MaterialRef ribbon = art::makeRibbon(city.library, RibbonDyes[number % RibbonDyes.size()]);
     LineRenderer& tail = addRigTail(city, sky, rig, assembly, ribbon);
     addMarker(city, rig, assembly.kite);
     return {{group, body, {assembly.copy.clone, assembly.copy.mat}}, assembly, tail, ribbon};
