@@ -32,6 +32,10 @@ public:
 
     /// Has a worker do something that would otherwise hold up a later frame. Dropped without workers.
     void prepare(std::function<void()> job);
+    template <class... Kits>
+    void prepareKits() {
+        (prepare([this] { kit<Kits>(); }), ...);
+    }
 
 private:
     using Slot = Lazy<std::shared_ptr<void>>;
