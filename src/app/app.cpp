@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "engine/platform/memory.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -9,6 +10,7 @@ App::App(const Options& options, art::Library& library)
                                                                  .random = Random(options.seed),
                                                                  .developmentRun = options.developmentRun,
                                                                  .device = readDeviceFacts()} {
+    keepHeapLean();
     load(game::SceneId::Hardware, options.screenSize);
 }
 
@@ -21,6 +23,7 @@ void App::load(game::SceneId id, IVec2 screenSize) {
     scenes::build(id, {*scene_, game_, library_});
     // A scene is never drawn before its components have put it in order.
     scene_->runFrame(0);
+    returnFreeMemory();
 }
 
 void App::handle(const InputEvent& event) {

@@ -32,7 +32,7 @@ TEST(Kites, NoTwoDesignsOrPatternsLookAlike) {
     all.insert(all.end(), designs.patterns.begin(), designs.patterns.end());
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_GT(unlikeness(all[i]->bitmap(), all[j]->bitmap()), 0.25f)
+            EXPECT_GT(unlikeness(*all[i]->bitmap(), *all[j]->bitmap()), 0.25f)
                 << all[i]->name() << all[j]->name();
 }
 

@@ -149,7 +149,7 @@ TEST_F(Screen, SpritesAndLettersShareOneDrawEvenWhenTheyOverflowTheFirstAtlas) {
     CanvasPainter painter;
     const Overlay& overlay = painter.paint(canvas);
     ASSERT_EQ(overlay.batches.size(), 1u);
-    const Bitmap& atlas = overlay.batches[0].texture->bitmap();
+    const Bitmap atlas = *overlay.batches[0].texture->bitmap();
     const Overlay::Vertex* quad = &overlay.vertices[overlay.vertices.size() - 4 * Sprites];
     for (int i = 0; i < Sprites; ++i, quad += 4) {
         const IVec2 texel((quad[0].uv + quad[2].uv) / 2.0f * Vec2(atlas.size));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/lazy.h"
 #include "engine/base/type_key.h"
 #include "engine/render/texture.h"
 

@@ -152,6 +152,8 @@ void MeshBuilder::append(const Mesh& other) {
 
 MeshRef MeshBuilder::finish() {
     for (const Vertex& each : mesh_.vertices) mesh_.bounds.include(each.position);
+    mesh_.vertices.shrink_to_fit();
+    mesh_.indices.shrink_to_fit();
     return std::make_shared<Mesh>(std::exchange(mesh_, {}));
 }
 

@@ -151,7 +151,7 @@ DistrictTextures::DistrictTextures(Library& library)
         ground[i] = library.texture(
             name, [i] { return paint(Coverings[i]); }, Wrap::Repeat);
         groundNormals[i] = library.texture(
-            name + "Normals", [picture = ground[i]] { return normalsOf(picture->bitmap()); }, Wrap::Repeat);
+            name + "Normals", [picture = ground[i]] { return normalsOf(*picture->bitmap()); }, Wrap::Repeat);
     }
 }
 

@@ -18,12 +18,6 @@ public:
         return *value_;
     }
 
-    /// Frees the value; the next `get` makes it again. No earlier result of `get` may be in use.
-    void forget() const {
-        const std::lock_guard lock(mutex_);
-        value_.reset();
-    }
-
 private:
     std::function<T()> make_;
     mutable std::mutex mutex_;

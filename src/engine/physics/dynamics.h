@@ -43,6 +43,13 @@ public:
     std::optional<Hit> cast(const Capsule& path, ContactMask layers, const Body* mover = nullptr);
 
 private:
+    /// Bullet's usual pools take megabytes, for thousands of contacts; past these it allocates.
+    static btDefaultCollisionConstructionInfo smallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return pools;
+    }
+
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -57,7 +64,7 @@ private:
     void holdBack(Body& body);
     void collectContacts(std::vector<Pair>& touching);
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{smallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

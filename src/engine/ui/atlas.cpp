@@ -83,12 +83,12 @@ Atlas::Region Atlas::add(const Bitmap& bitmap, bool repeatEdges) {
 }
 
 Atlas::Region Atlas::sprite(const TextureRef& texture, Vec2 pixels) {
-    const Bitmap& bitmap = texture->bitmap();
-    const int factor = reductionFor(bitmap.size, pixels);
-    if (std::max(bitmap.size.x, bitmap.size.y) / factor > LargestSprite) return {&texture, WholeTexture};
+    const IVec2 size = texture->size();
+    const int factor = reductionFor(size, pixels);
+    if (std::max(size.x, size.y) / factor > LargestSprite) return {&texture, WholeTexture};
     const auto [entry, isNew] = regions_.try_emplace({texture.get(), factor, texture->revision(), 0});
     if (isNew) {
-        entry->second = add(reduced(bitmap, factor), true);
+        entry->second = add(reduced(*texture->bitmap(), factor), true);
         sources_.push_back(texture);
     }
     return entry->second;

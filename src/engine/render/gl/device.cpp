@@ -27,7 +27,9 @@ void uploadMesh(const Mesh& mesh, const MeshBuffers& buffers) {
 
 /// Into the bound texture. One that is edited is an atlas, whose cells smaller copies would blend together.
 void uploadTexture(const Texture& texture) {
-    const Bitmap& bitmap = texture.bitmap();
+    const std::shared_ptr<const Bitmap> pixels = texture.bitmap();
+    const Bitmap& bitmap = *pixels;
+    texture.dropBitmap();
     const bool shrinks = texture.revision() == 0 && bitmap.pixels.size() > 1;
     const GLint wrap = texture.wrap() == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,

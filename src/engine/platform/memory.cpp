@@ -1,0 +1,27 @@
+#include "engine/platform/memory.h"
+
+#include <malloc.h>
+
+namespace engine {
+
+#ifdef __GLIBC__
+
+void keepHeapLean() {
+    // Left alone, the threshold climbs with every picture that is freed, and each thread hoards its own.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_ARENA_MAX, 4);
+}
+
+void returnFreeMemory() {
+    malloc_trim(0);
+}
+
+#else
+
+// Other allocators do both by themselves.
+void keepHeapLean() {}
+void returnFreeMemory() {}
+
+#endif
+
+} // namespace engine
