@@ -202,4 +202,14 @@ TEST_F(KiteFight, ThePlayerWalksWithTheKiteAndTakesUpTheReelAgain) {
     EXPECT_NEAR(state().eixo.dist, 44, 1);
 }
 
+TEST(Invitation, GivesWayToTheKiteWheel) {
+    Journey journey({.framesPerSecond = 25});
+    journey.toCity();
+    journey.go(journey.where("ProAi") + Vec3(-1, 0, -1));
+    ASSERT_TRUE(journey.canTap("ProAi.Gox1"));
+    journey.launch(5);
+    EXPECT_FALSE(journey.canTap("ProAi.Gox1"));
+    EXPECT_TRUE(journey.state().eixo.ativo);
+}
+
 } // namespace

@@ -35,10 +35,6 @@ void buildCityScene(const Workshop& workshop) {
     workshop.scene.system<NavWorld>().build(world.navSolids);
     const City city = buildCityFrame(workshop, layout::Start.pose());
 
-    // Stands in for the features that are not here yet.
-    Object& missing = city.scene.create("Missing");
-    missing.hide();
-
     buildOpening(city);
 
     const PlayerKite kite = buildPlayerKite(city);
