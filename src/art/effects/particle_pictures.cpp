@@ -1,6 +1,8 @@
 #include "art/common/painter.h"
 #include "art/effects/effects.h"
 
+#include <array>
+
 namespace art {
 namespace {
 

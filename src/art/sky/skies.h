@@ -4,6 +4,8 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 
+#include <array>
+
 namespace art {
 
 /// A sky, and the colour of the sunlight that goes with it.

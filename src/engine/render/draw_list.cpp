@@ -2,6 +2,9 @@
 
 #include "engine/render/render_world.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -29,11 +32,8 @@ void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, 
         if (!renderer->active() || !(renderer->layers & view.mask)) continue;
         const Bounds bounds = renderer->worldBounds();
         if (bounds.empty()) continue;
-        const Bounds box = bounds.grown(StepMargin);
-        const float depth = glm::length(glm::abs(bounds.centre() - view.eye.position) + bounds.size() / 2.0f);
-        current_ = {view.apparentDistance(bounds) / reach, depth, view.frustum.touches(box),
-                    renderer->castsShadow && lighting.shadowVolume &&
-                        lighting.shadowVolume->matters(box, view)};
+        current_ = standingOf(*renderer, bounds, view, lighting.shadowVolume);
+        current_.distance /= reach;
         if (current_.distance <= renderer->viewDistance && (current_.seen || current_.casts))
             renderer->accept(*this);
     }
@@ -47,6 +47,17 @@ void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, 
     merge(blendedItems_, blended);
     merge(casterItems_, casters);
     std::ranges::sort(solid, {}, &Batch::depth);
+}
+
+DrawList::Standing DrawList::standingOf(const Renderer& renderer, const Bounds& bounds, const View& view,
+                                        const std::optional<ShadowVolume>& shadows) {
+    const Bounds box = bounds.grown(StepMargin);
+    const bool shadowed = shadows && shadows->frustum.touches(box);
+    return {.distance = view.apparentDistance(bounds),
+            .depth = glm::length(glm::abs(bounds.centre() - view.eye.position) + bounds.size() / 2.0f),
+            .seen = view.frustum.touches(box),
+            .shadowed = shadowed,
+            .casts = shadowed && renderer.castsShadow && shadows->matters(box, view)};
 }
 
 void DrawList::visit(const MeshRenderer& renderer) {
@@ -63,7 +74,7 @@ void DrawList::visit(const MeshRenderer& renderer) {
     }
     const Mat4& matrix = renderer.object().drawnMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-    const Item item{{&mesh, &material, firstPosed, mirrored, current_.depth}, &matrix};
+    const Item item{{&mesh, &material, firstPosed, mirrored, current_.shadowed, current_.depth}, &matrix};
     if (current_.seen) (blends ? blendedItems_ : solidItems_).push_back(item);
     if (current_.casts && !blends) casterItems_.push_back(item);
 }
@@ -88,6 +99,7 @@ void DrawList::merge(std::vector<Item>& items, std::vector<Batch>& batches) {
             batches.emplace_back(item.batch).firstInstance = static_cast<int>(instances.size());
         Batch& batch = batches.back();
         batch.depth = std::min(batch.depth, item.batch.depth);
+        batch.shadowed |= item.batch.shadowed;
         ++batch.instanceCount;
         const Mat4 rows = glm::transpose(*item.matrix);
         instances.push_back({rows[0], rows[1], rows[2]});

@@ -29,6 +29,8 @@ public:
         /// Where its vertices start in `posed`.
         int firstPosed;
         bool mirrored;
+        /// Whether it reaches into the space where shadows fall; beyond it a cheaper shader serves.
+        bool shadowed;
         /// Metres to the far corner of the nearest copy: the ground and the hills count as behind all else.
         float depth;
         int firstInstance = 0;
@@ -53,6 +55,14 @@ private:
         const Mat4* matrix;
     };
 
+    /// Where a renderer stands with the camera and the sun.
+    struct Standing {
+        float distance, depth;
+        bool seen, shadowed, casts;
+    };
+
+    static Standing standingOf(const Renderer& renderer, const Bounds& bounds, const View& view,
+                               const std::optional<ShadowVolume>& shadows);
     void visit(const MeshRenderer& renderer) override;
     void visit(const LineRenderer& line) override;
     void visit(const TrailRenderer& trail) override;
@@ -60,11 +70,8 @@ private:
     void merge(std::vector<Item>& items, std::vector<Batch>& batches);
 
     std::vector<Item> solidItems_, blendedItems_, casterItems_;
-    /// What is known of the renderer that is being visited.
-    struct {
-        float distance, depth;
-        bool seen, casts;
-    } current_{};
+    /// Of the renderer that is being visited.
+    Standing current_{};
 };
 
 } // namespace engine

@@ -53,7 +53,6 @@ ShadowVolume::ShadowVolume(const View& view, Quat sunRotation, const GraphicsSet
 }
 
 bool ShadowVolume::matters(const Bounds& box, const View& view) const {
-    if (!frustum.touches(box)) return false;
     const float length = std::min((box.size().y + LongestDrop) / std::max(-direction.y, 0.01f), CasterReach);
     const Vec3 sweep = direction * length;
     const Vec3 nearest = glm::clamp(centre, box.min + glm::min(sweep, 0.0f), box.max + glm::max(sweep, 0.0f));

@@ -4,6 +4,8 @@
 #include "engine/render/graphics_settings.h"
 #include "engine/render/view.h"
 
+#include <optional>
+
 namespace engine {
 
 /// The box round the camera within which the sun casts shadows.

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 // Posing here and not in a shader does the work once for all passes, and leaves one shader for all meshes.
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/render_world.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/math/easing.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

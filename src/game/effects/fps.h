@@ -4,6 +4,7 @@
 #include "game/state/behaviour.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace game {
 

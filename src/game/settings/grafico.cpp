@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <span>
 

@@ -35,8 +35,7 @@ void FinishPass::draw(const Target& picture, IVec2 pictureSize, const Camera& ca
         bindTexture(Unit::Second, blurred_.picture.color());
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, windowSize.x, windowSize.y);
+    bindWindow(windowSize);
     Program& program = device_.shaders.use(Shader::Finish, features);
     if (post) program.set("uEffects", {post->blur, post->vignette, post->bloom, post->grading});
     bindTexture(Unit::Picture, picture.color());

@@ -17,8 +17,7 @@ struct FrameDrawer::Gpu {
     void drawView(Scene& scene, const GraphicsSettings& settings) {
         const Camera* camera = scene.system<RenderWorld>().mainCamera();
         if (!camera) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(0, 0, windowSize.x, windowSize.y);
+            gl::bindWindow(windowSize);
             return glClear(GL_COLOR_BUFFER_BIT);
         }
         const gl::Target& picture =

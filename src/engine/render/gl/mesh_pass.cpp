@@ -56,9 +56,8 @@ void MeshPass::drawCasters(std::span<const DrawList::Batch> batches) {
 
 void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows shadows) {
     glBindVertexArray(inputs_);
-    const Material* current = nullptr;
     for (const DrawList::Batch& batch : batches) {
-        if (std::exchange(current, batch.material) != batch.material) useMaterial(*batch.material, shadows);
+        useMaterial(*batch.material, batch.shadowed ? shadows : Shadows::None);
         draw(batch);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);

@@ -3,7 +3,6 @@
 #include "engine/math/math.h"
 
 #include <GLES3/gl3.h>
-#include <span>
 #include <utility>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace engine::gl {

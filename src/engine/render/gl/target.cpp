@@ -53,4 +53,9 @@ void Target::resolveInto(Target& other, bool withDepth) const {
                       GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
 }
 
+void bindWindow(IVec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
 } // namespace engine::gl

@@ -43,4 +43,7 @@ private:
     std::optional<Storage> storage_;
 };
 
+/// Makes the window the one drawn into, all over.
+void bindWindow(IVec2 size);
+
 } // namespace engine::gl
