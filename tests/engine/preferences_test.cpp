@@ -3,6 +3,7 @@
 #include "drive/temporary_folder.h"
 #include "engine/math/random.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using drive::Json;

@@ -1,6 +1,8 @@
 #include "drive/monkey.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// Every game-wide field and the place of every object.

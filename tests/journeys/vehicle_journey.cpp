@@ -4,6 +4,7 @@
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <set>
 
 using namespace game;

@@ -1,6 +1,7 @@
 #include "support/journey.h"
 
 #include <csignal>
+#include <fmt/format.h>
 #include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <fmt/format.h>
+
 namespace drive {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace drive {

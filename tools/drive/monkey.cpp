@@ -2,6 +2,8 @@
 
 #include "engine/math/bounds.h"
 
+#include <fmt/format.h>
+
 namespace drive {
 namespace {
 
@@ -38,6 +40,7 @@ void Monkey::play(float seconds) {
         pilot_.wait(pause);
         played += pause;
         checkWorld();
+        noteVisit(pause);
     }
 }
 
@@ -96,6 +99,22 @@ void Monkey::checkWorld() {
     if (const Vec3 player = pilot_.where("Player"); !District.contains(player))
         throw Breakage(
             fmt::format("the player is outside the world, at {} {} {}", player.x, player.y, player.z));
+}
+
+void Monkey::noteVisit(float seconds) {
+    if (pilot_.app().sceneId() != game::SceneId::Stage00) return;
+    const game::GameState& state = pilot_.state();
+    const std::pair<const char*, bool> situations[]{{"duel", state.pipa.x1 != game::DuelState::None},
+                                                    {"tangle", state.eixo.embol != game::Rig::None},
+                                                    {"knock-down", state.movPlayer.knockedDown()},
+                                                    {"shop", state.loja.open},
+                                                    {"wheel", state.invent.open},
+                                                    {"map", state.piso.map},
+                                                    {"pause", state.menu.pause}};
+    for (const auto& [name, holds] : situations)
+        if (holds) visits_[name] += seconds;
+    visits_[fmt::format("area {}", state.save.playerArea)] += seconds;
+    visits_[fmt::format("mode {}", static_cast<int>(state.movPlayer.movAct))] += seconds;
 }
 
 bool Monkey::onFootAndFree() {

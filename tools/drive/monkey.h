@@ -20,6 +20,9 @@ public:
     /// Does what a player would to get back on foot with free controls. Throws `Breakage` if it cannot.
     void getBackOnFoot();
 
+    /// Seconds played in each situation, such as "area 2" or "duel": the proof that it got about.
+    const std::map<std::string, float>& visits() const { return visits_; }
+
 private:
     static constexpr int FingerCount = 3;
 
@@ -29,11 +32,13 @@ private:
     void wander();
     void letGo();
     void checkWorld();
+    void noteVisit(float seconds);
     bool onFootAndFree();
     void tryWayOut();
 
     Pilot& pilot_;
     Random random_;
+    std::map<std::string, float> visits_;
     std::array<std::optional<Vec2>, FingerCount> fingers_;
 };
 

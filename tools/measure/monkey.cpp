@@ -8,7 +8,7 @@
 namespace {
 
 /// Whether the game came through.
-bool play(int seed, int minutes) {
+bool play(int seed, int minutes, std::map<std::string, float>& visits) {
     drive::Playthrough game(
         {.seed = static_cast<std::uint64_t>(seed), .framesPerSecond = seed % 2 ? 30.0f : 60.0f});
     game.toCity();
@@ -24,6 +24,7 @@ bool play(int seed, int minutes) {
             return false;
         }
     }
+    for (const auto& [situation, seconds] : monkey.visits()) visits[situation] += seconds;
     return true;
 }
 
@@ -35,7 +36,10 @@ int main(int count, char** words) {
     };
     const int first = argument(1, 1), games = argument(2, 10), minutes = argument(3, 60);
     int whole = 0;
-    for (int seed = first; seed < first + games; ++seed) whole += play(seed, minutes);
+    std::map<std::string, float> visits;
+    for (int seed = first; seed < first + games; ++seed) whole += play(seed, minutes, visits);
+    for (const auto& [situation, seconds] : visits)
+        fmt::print("{:12} {:6.1f} minutes\n", situation, seconds / 60);
     fmt::print("{} of {} games of {} minutes came through whole.\n", whole, games, minutes);
     return whole == games ? EXIT_SUCCESS : EXIT_FAILURE;
 }

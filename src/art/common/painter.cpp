@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <cairo-ft.h>
 #include <cairo.h>
 

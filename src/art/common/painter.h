@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-using cairo_t = struct _cairo;
+using cairo_t = struct _cairo; // NOLINT(bugprone-reserved-identifier): the name is Cairo's.
 
 namespace art {
 

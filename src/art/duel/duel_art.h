@@ -3,6 +3,8 @@
 #include "art/common/library.h"
 #include "engine/scene/object.h"
 
+#include <array>
+
 namespace art {
 
 /// The pictures of the duel's and the companion's screens.

@@ -1,5 +1,7 @@
 #include "art/people/anatomy.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 

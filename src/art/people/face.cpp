@@ -3,6 +3,8 @@
 #include "art/people/anatomy.h"
 #include "art/people/stance.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 

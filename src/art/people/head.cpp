@@ -1,6 +1,8 @@
 #include "art/people/face.h"
 #include "art/people/figure.h"
 
+#include <array>
+
 namespace art {
 namespace {
 

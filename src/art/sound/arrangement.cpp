@@ -2,6 +2,8 @@
 
 #include "engine/math/random.h"
 
+#include <algorithm>
+
 namespace art::music {
 namespace {
 

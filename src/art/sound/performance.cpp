@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <fluidsynth.h>
 
 namespace art::music {

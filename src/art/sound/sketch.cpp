@@ -3,6 +3,8 @@
 #include "engine/base/lazy.h"
 #include "engine/math/math.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/math/random.h"
 
+#include <array>
+
 namespace art {
 
 /// One of the sine waves that make up a timbre.

@@ -2,6 +2,8 @@
 
 #include "art/sound/performance.h"
 
+#include <algorithm>
+
 namespace art {
 namespace {
 

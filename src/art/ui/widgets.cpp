@@ -1,5 +1,6 @@
 #include "art/ui/widgets.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace art {

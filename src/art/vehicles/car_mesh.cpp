@@ -6,6 +6,7 @@
 #include "art/vehicles/rigid_parts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace art {
 

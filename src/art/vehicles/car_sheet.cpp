@@ -4,6 +4,8 @@
 #include "art/vehicles/car.h"
 #include "engine/math/random.h"
 
+#include <array>
+
 namespace art {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {

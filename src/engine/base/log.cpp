@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <array>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 

@@ -1,6 +1,8 @@
 #include "engine/nav/nav_mesh.h"
 
 #include <DetourNavMeshBuilder.h>
+#include <algorithm>
+#include <array>
 #include <bit>
 
 namespace engine::nav {

@@ -1,6 +1,8 @@
 #include "engine/nav/tile_baker.h"
 
 #include <Recast.h>
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <thread>

@@ -2,6 +2,8 @@
 
 #include "game/state/keys.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

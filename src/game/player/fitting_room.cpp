@@ -1,5 +1,7 @@
 #include "game/player/fitting_room.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
