@@ -20,10 +20,13 @@ public:
     void addHeaps(Random& random, int cells, float weight) {
         Field layer;
         const float cell = static_cast<float>(Side) / cells;
-        for (int i = 0; i < cells * cells; ++i) {
-            const Vec2 place{i % cells + random.real(0, 1), i / cells + random.real(0, 1)};
-            layer.raiseHeap(place * cell, cell * random.real(0.75f, 1.15f), random.real(0.6f, 1));
-        }
+        for (int row = 0; row < cells; ++row)
+            for (int column = 0; column < cells; ++column) {
+                const Vec2 place{column + random.real(0, 1), row + random.real(0, 1)};
+                // One after the other: the order of a call's arguments differs between compilers.
+                const float top = random.real(0.6f, 1);
+                layer.raiseHeap(place * cell, cell * random.real(0.75f, 1.15f), top);
+            }
         for (std::size_t i = 0; i < heights_.size(); ++i) heights_[i] += layer.heights_[i] * weight;
     }
 
