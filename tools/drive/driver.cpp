@@ -29,6 +29,7 @@ Driver::Driver(const Options& options, art::Library& library)
 
 void Driver::runFrame() {
     app_.runFrame(frameSeconds_);
+    ++framesRun_;
 }
 
 void Driver::wait(float seconds) {

@@ -37,6 +37,7 @@ public:
     game::GameState& state() { return app_.game().state; }
     Scene& scene() { return app_.scene(); }
     float frameSeconds() const { return frameSeconds_; }
+    double secondsPlayed() const { return double(framesRun_) * frameSeconds_; }
 
     void runFrame();
     /// Runs frames for that many seconds of unscaled time.
@@ -91,6 +92,7 @@ private:
 
     app::App app_;
     float frameSeconds_;
+    long framesRun_ = 0;
     std::map<std::string, game::Field, std::less<>> fields_;
     /// By the operation or the stick that each is holding.
     std::map<std::string, Finger> fingers_;

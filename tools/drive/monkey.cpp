@@ -11,9 +11,29 @@ using Pointer = PointerEvent::Kind;
 
 constexpr Bounds District{{-2, 8, -2}, {258, 60, 258}};
 
-/// Where something can be done.
-constexpr const char* Haunts[]{"Campo1",     "Campo2",     "Campo3", "Campo4", "AreaBuy", "BikeEnter",
-                               "EnterCar01", "EnterCar02", "Npc01",  "ProAi",  "B03bot",  "BauNear"};
+/// A place where something can be done, and the taps that begin it. By chance alone, the monkey would
+/// seldom get into a vehicle or a duel.
+struct Errand {
+    const char* place;
+    std::array<std::string_view, 2> taps;
+};
+
+constexpr std::array<std::string_view, 2> TakeKite{"MovPlayer.InventOn", "Invent.InvReady"};
+constexpr Errand Errands[]{
+    {"Campo1", TakeKite},
+    {"Campo2", TakeKite},
+    {"Campo3", TakeKite},
+    {"Campo4", TakeKite},
+    {"AreaBuy", {"MovPlayer.InventOn"}},
+    {"BikeEnter", {"Bike.BikeEntra"}},
+    {"EnterCar01", {"Car.CarEntra"}},
+    {"EnterCar02", {"Car.CarEntra"}},
+    {"Npc01", {"Npc01.Comandos"}},
+    {"Npc01", {"Npc01.Comandos", "Npc01.Cmd03"}},
+    {"ProAi", {"ProAi.Gox1"}},
+    {"B03bot", {"ProAi.Gox1"}},
+    {"BauNear", {}},
+};
 
 /// What closes, ends or leaves something, the innermost first.
 constexpr const char* WaysOut[]{
@@ -22,11 +42,13 @@ constexpr const char* WaysOut[]{
     "Tuto.FechaTuto",     "Bike.BikeSai",      "Car.CarSai",      "Eixo.puxEmbol", "TelaIni.ConfCancel",
     "TelaIni.StartTeste", "TelaIni.Single",    "TelaIni.Volta",   "Hard.Pula"};
 
-/// The program would end; and the city is left only seldom, or the monkey would never get far in it.
+/// The program would end; and the city and the vehicles are left only seldom, or the monkey would never
+/// get far in them.
 bool shunned(const ui::Control& control, Random& random) {
     for (const std::string& operation : control.operations()) {
         if (operation == "TelaIni.Sair") return true;
-        if (operation == "Menu.PauseOn" || operation == "Menu.SairTelaIni") return !random.chance(0.1f);
+        if (operation == "Menu.PauseOn" || operation == "Menu.SairTelaIni" || operation.ends_with("Sai"))
+            return !random.chance(0.1f);
     }
     return false;
 }
@@ -34,11 +56,10 @@ bool shunned(const ui::Control& control, Random& random) {
 } // namespace
 
 void Monkey::play(float seconds) {
-    for (float played = 0; played < seconds;) {
+    for (const double end = pilot_.secondsPlayed() + seconds; pilot_.secondsPlayed() < end;) {
         act();
         const float pause = random_.chance(0.04f) ? random_.real(1, 8) : random_.real(0.02f, 0.4f);
         pilot_.wait(pause);
-        played += pause;
         checkWorld();
         noteVisit(pause);
     }
@@ -77,11 +98,16 @@ void Monkey::useKey() {
 }
 
 void Monkey::wander() {
-    const Object* haunt = pilot_.scene().findObject(random_.pick(Haunts));
-    if (!haunt) haunt = pilot_.scene().findObject("Campo1");
-    // What is not in use is parked under the ground.
-    if (onFootAndFree() && haunt && haunt->shown() && haunt->position().y > 9)
-        pilot_.place(haunt->position() + Vec3(random_.real(-0.5f, 0.5f), 0.1f, random_.real(-0.5f, 0.5f)));
+    if (!onFootAndFree()) return;
+    const Errand& errand = random_.pick(Errands);
+    const Object& place = pilot_.object(errand.place);
+    if (!place.shown() || !District.contains(place.position())) return; // Parked out of use.
+    letGo();
+    pilot_.go(place.position() + Vec3(random_.real(-0.5f, 0.5f), 0.1f, random_.real(-0.5f, 0.5f)));
+    for (const std::string_view operation : errand.taps)
+        if (pilot_.canTap(operation)) pilot_.taps({operation});
+    for (const char* onward : {"Eixo.vaiOn", "Bike.AcelOn", "Car.AcelOn"})
+        if (pilot_.canTap(onward)) pilot_.hold(onward, random_.real(1, 10));
 }
 
 void Monkey::letGo() {
