@@ -1,6 +1,7 @@
 #include "art/sound/chord.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace art::music {

@@ -2,6 +2,9 @@
 
 #include "art/sound/sketch.h"
 
+#include <cmath>
+#include <utility>
+
 namespace art {
 namespace {
 
@@ -196,6 +199,8 @@ void motor(Sketch& s, int rate, float exhaust) {
         s.noise(exhaust * 5, 1.5f, {at, 0.014f, level * 0.4f, 0.001f});
     }
     s.drone(Pluck, float(rate), 0.3f, {3, 0.1f});
+    // A phone's speaker gives nothing of the note itself, so its overtones must carry it.
+    s.drone(Reed, float(2 * rate), 0.16f, {rate / 4, 0.5f});
     s.bed(1700, 1.5f, 0.04f);
     s.saturate(1.7f);
 }

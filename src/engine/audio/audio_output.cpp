@@ -3,7 +3,9 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include "engine/math/easing.h"
 #include "game/state/phrase.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -77,6 +79,7 @@ void DuelScreen::announce(Motion motion, std::string_view heading, Color colour,
     title_.figure.set(figure);
     title_.figure.style.color = links_.cor.figure;
     title_.rule.set(rule);
+    title_.ruleStrip.setShown(!rule.empty());
 }
 
 void DuelScreen::announceResult(Outcome outcome, std::string_view heading, std::string_view figure,
@@ -105,8 +108,8 @@ void DuelScreen::animateTitle(float dt) {
     }
 
     const bool result = animTxt_ == Motion::Rise || animTxt_ == Motion::Sink;
-    title_.rule.element().setScale(result ? 1 : 0.8f);
-    title_.rule.element().approachPosition(result ? RuleUnderResult : RuleAside, 2, dt);
+    title_.ruleStrip.setScale(result ? 1 : 0.8f);
+    title_.ruleStrip.approachPosition(result ? RuleUnderResult : RuleAside, 2, dt);
 }
 
 void DuelScreen::swing(float dt) {

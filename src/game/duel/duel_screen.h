@@ -14,6 +14,8 @@ public:
         ui::Element& holder;
         ui::Text& heading;
         ui::Text& figure; ///< The round's number, or the reward.
+        /// Carries `rule`.
+        ui::Element& ruleStrip;
         ui::Text& rule;
     };
     struct Score {

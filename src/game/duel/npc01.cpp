@@ -57,7 +57,8 @@ void Npc01::freeze(float dt) {
 }
 
 void Npc01::guide() {
-    links_.indica.setShown(!body_.renderer.visible() && own_.dist > GuideBeyond);
+    const bool astray = !body_.renderer.visible() && own_.dist > GuideBeyond;
+    links_.indica.setShown(astray && state.pipa.x1 == DuelState::None);
     links_.indica.setRotation(headingTo(object().position() - links_.player.position()));
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/kite/contest.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 

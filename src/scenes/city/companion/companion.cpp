@@ -8,6 +8,8 @@
 #include "scenes/common/operations.h"
 #include "scenes/common/wording.h"
 
+#include <algorithm>
+
 // Sizes and places under her root and the player's are in tenths of a metre.
 
 namespace scenes {
@@ -122,8 +124,8 @@ Companion buildCompanion(const City& city, const PlayerKite& playerKite, const O
     auto& seatZone =
         root.child("CompanionNear").add<SphereCollider>(120.0f, Touch::Trigger, filter::ForPlayer);
     root.child("NpcTrig", {0, Height / 2, 0}).add<SphereCollider>(5.0f, Touch::Trigger, ElbowRoom);
-    city.player.root.child(Npc01::Dialogo, {0, 9, 9})
-        .add<SphereCollider>(13.0f, Touch::Trigger, filter::ForCompanion);
+    city.player.root.child(Npc01::Dialogo, {0, 9, 11})
+        .add<SphereCollider>(17.0f, Touch::Trigger, filter::ForCompanion);
     addKiteZones(city.scene);
 
     const art::Person person =

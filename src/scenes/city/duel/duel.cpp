@@ -10,14 +10,17 @@
 #include "scenes/city/duel/duel_hud.h"
 #include "scenes/city/layout.h"
 
+#include <algorithm>
+
 namespace scenes {
 namespace {
 
 using game::X1arena;
 
 /// From the circle's centre. While a round is set up the camera looks along +x from behind the player, at
-/// the rival.
-constexpr Vec3 PlayerSpot{-1.3f, 0, 0.3f}, RivalSpot{1.7f, 0, -0.2f}, Sideline{3.6f, 0, -2.2f};
+/// the rival, who stands far enough off for a new kite not to rise straight into the player's line.
+constexpr Vec3 PlayerSpot{-0.8f, 0, -0.3f}, RivalSpot{5, 0, 2.6f}, Sideline{3.4f, 0, -3.2f};
+constexpr float RivalsRadius = 0.8f;
 
 Spawner jingle(const City& city) {
     return [&scene = city.scene, &game = city.game, &tunes = city.kit<art::Tunes>()](const Pose& pose) {
@@ -47,6 +50,7 @@ Duel buildDuel(const City& city, const DuelLinks& links) {
     Object& circle = city.scene.create("DuelCircle");
     art::addDuelCircle(circle, city.library, X1arena::Radius);
     Object& rivalSpot = circle.child(game::Npc01::Pos2, RivalSpot);
+    art::addDuelCircle(rivalSpot, city.library, RivalsRadius);
     rivalSpot.add<SphereCollider>(0.3f, Touch::Trigger, filter::ForCompanion, Vec3(0, 1, 0));
     Object& sideline = circle.child("Sideline", Sideline);
     sideline.setLocalRotation(euler(0, -45, 0));

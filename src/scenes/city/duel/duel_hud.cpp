@@ -18,13 +18,15 @@ constexpr game::Phrase Opponent{"Rival", "Rival", "Rival"};
 DuelScreen::Title addTitle(const City& city, ui::Element& layer) {
     const auto& w = city.kit<art::Widgets>();
     ui::Element& panel = layer.child("DuelTitle");
-    ui::Element& holder = panel.child("Holder", at({}, {1000, 124}));
+    ui::Element& holder = panel.child("Holder", at({}, {860, 108}));
     holder.add<ui::Image>(city.kit<art::DuelArt>().band);
+    ui::Element& strip = w.picture(panel, at({0, -160}, {800, 56}), city.kit<art::DuelArt>().band).element();
     return {.panel = panel,
             .holder = holder,
-            .heading = w.label(holder, at({0, 2}, {860, 120}), {}, theme::sized(theme::Banner, 84)),
-            .figure = w.label(holder, at({0, -138}, {600, 160}), {}, theme::sized(theme::Banner, 116)),
-            .rule = w.label(panel, at({0, -160}, {820, 60}), {}, theme::sized(theme::Label, 38))};
+            .heading = w.label(holder, at({0, 2}, {680, 104}), {}, theme::sized(theme::Banner, 72)),
+            .figure = w.label(holder, at({0, -126}, {600, 160}), {}, theme::sized(theme::Banner, 116)),
+            .ruleStrip = strip,
+            .rule = w.label(strip, at({}, {620, 52}), {}, theme::sized(theme::Label, 34))};
 }
 
 ui::Text& addPoints(const City& city, ui::Element& panel, float side, const game::Phrase& who, Color color) {
@@ -36,7 +38,7 @@ ui::Text& addPoints(const City& city, ui::Element& panel, float side, const game
 
 DuelScreen::Score addScore(const City& city, ui::Element& layer) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.patch(layer, at(anchor::Top, {0, -46}, {350, 66}), theme::Panel, 22).element();
+    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 46}, {350, 66}), theme::Panel, 22).element();
     w.label(panel, at({}, {56, 44}), "X1", theme::tinted(theme::sized(theme::Title, 30), theme::Accent));
     return {panel, addPoints(city, panel, -1, You, theme::Plain),
             addPoints(city, panel, 1, Opponent, theme::Bad)};
@@ -57,7 +59,7 @@ DuelScreen::Warning addWarning(const City& city, ui::Element& layer) {
 
 DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 74}, {360, 96}), theme::Panel, 22).element();
+    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 138}, {350, 96}), theme::Panel, 22).element();
     return {panel, w.label(panel, at({0, 18}, {320, 44})), w.progressBar(panel, at({0, -22}, {310, 20})).bar};
 }
 
@@ -65,8 +67,9 @@ DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
 
 DuelScreen::Links buildDuelHud(const City& city) {
     ui::Element& layer = city.hud.layers.notices;
-    return {.title = addTitle(city, layer),
-            .score = addScore(city, city.hud.layers.underBanner),
+    // The titles lie over the curtain that hides the placing of the duellists.
+    return {.title = addTitle(city, city.hud.layers.cinematic),
+            .score = addScore(city, layer),
             .warning = addWarning(city, layer),
             .closing = addClosing(city, layer),
             .cor{.plain = color::White,

@@ -1,0 +1,171 @@
+#include "art/people/looks.h"
+#include "drive/duelling.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/city/layout.h"
+#include "support/journey.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+using namespace game;
+namespace layout = scenes::layout;
+
+namespace {
+
+struct Duel : testing::Test, Journey {
+    Duel() : Journey({.framesPerSecond = 25}) { enterCity(); }
+
+    /// Bystanders' lines decide rounds too, so they are put away.
+    void enterCity() {
+        toCity();
+        for (int number = 1; number <= RivalCount; ++number) object(fmt::format("B{:02}Rig", number)).hide();
+    }
+
+    void challengeCompanion() {
+        drive::talkToCompanion(*this);
+        tap("Npc01.Cmd03");
+    }
+
+    bool fightUntilDecided(const std::function<void()>& eachFrame) {
+        const auto decided = [&] {
+            eachFrame();
+            return state().x1arena.final != Outcome::Open;
+        };
+        return drive::holdLineUntil(*this, 30, decided, 600);
+    }
+
+    bool closes() {
+        return until([&] { return state().pipa.x1 == DuelState::None; }, 8);
+    }
+
+    bool hears(std::string_view clip) {
+        return std::ranges::any_of(scene().system<AudioWorld>().sources(), [&](const AudioSource* source) {
+            return source->playing() && source->clip()->name == clip;
+        });
+    }
+
+    void backOnFoot() {
+        if (state().eixo.ativo) press("Eixo.vemOn");
+        ASSERT_TRUE(until([&] { return state().movPlayer.onFoot(); }, 30));
+        if (state().eixo.vem) release("Eixo.vemOn");
+        wait(0.5f);
+    }
+
+    void expectFreeToWalkFlyAndDuel() {
+        backOnFoot();
+        EXPECT_FALSE(object("DuelCircle").shown());
+        EXPECT_TRUE(walkTo(where("Player") + Vec3(-3, 0, -3), 5));
+        EXPECT_TRUE(drive::holdLineUntil(
+            *this, 6, [&] { return state().eixo.dist > 5; }, 15));
+        backOnFoot();
+
+        drive::challenge(*this, "ProAi");
+        ASSERT_TRUE(until([&] { return shows("Round"); }, 4));
+        EXPECT_TRUE(shows("1"));
+        EXPECT_EQ(state().x1arena.final, Outcome::Open);
+        EXPECT_TRUE(object("ProFullDock").shown());
+    }
+
+    void walkOut() {
+        until([&] { return shows("Round") && state().menu.movOff == ControlLock::Free; }, 4);
+        ASSERT_TRUE(walkTo(where("DuelCircle") + Vec3(0, 0, -5), 5));
+    }
+};
+
+TEST_F(Duel, WonAgainstTheProPaysTen) {
+    const float money = state().menu.din;
+    drive::challenge(*this, "ProAi");
+    wait(4);
+    EXPECT_GT(where("ProFullDock").y, where("ProAi").y + 2) << "his kite is up in round 1";
+    EXPECT_LT(glm::distance(where("ProAi"), where("Player")), 7);
+
+    ASSERT_TRUE(fightUntilDecided([&] { state().invent.shield = 1; }));
+    EXPECT_EQ(state().x1arena.final, Outcome::Won);
+    wait(1);
+    EXPECT_TRUE(shows("Vencedor") && shows("+ $ 10") && shows("5"));
+    EXPECT_TRUE(hears("Vitória"));
+    ASSERT_TRUE(closes());
+    wait(3);
+    EXPECT_EQ(state().menu.din, money + 10);
+    EXPECT_LT(glm::distance(where("ProAi"), layout::area(1).pro.position), 0.1f);
+    expectFreeToWalkFlyAndDuel();
+}
+
+TEST_F(Duel, LostToTheCompanionCostsMoreKitesThanThePlayerHad) {
+    const float money = state().menu.din;
+    ASSERT_LT(state().invent.vagaQuant, 5);
+    challengeCompanion();
+    ASSERT_TRUE(fightUntilDecided([&] {
+        state().invent.shield = 0;
+        state().rig(Rig::Fnd).lin.hp = 500;
+    }));
+    EXPECT_EQ(state().x1arena.final, Outcome::Lost);
+    wait(1);
+    EXPECT_TRUE(shows("Derrota") && hears("Derrota"));
+    ASSERT_TRUE(closes());
+    EXPECT_EQ(state().menu.din, money);
+    EXPECT_EQ(state().npc01.cmd, CompanionCommand::Follow);
+    expectFreeToWalkFlyAndDuel();
+}
+
+TEST_F(Duel, NineSecondsOutsideTheCircleAbandonIt) {
+    go(layout::area(3).ground.position);
+    challengeCompanion();
+    wait(9.5f);
+    EXPECT_LT(glm::distance(where("Player"), layout::area(3).duelCentre()), 2.4f);
+    ASSERT_TRUE(walkTo(where("DuelCircle") + Vec3(0, 0, -5), 5));
+    wait(5);
+    EXPECT_TRUE(shows("Fique dentro do Círculo") || shows("Você está abandonando o X1"));
+    EXPECT_FALSE(canTap("MovPlayer.InventOn"));
+
+    ASSERT_TRUE(walkTo(where("DuelCircle"), 3));
+    ASSERT_TRUE(walkTo(where("DuelCircle") + Vec3(0, 0, -5), 5));
+    wait(7);
+    EXPECT_EQ(state().x1arena.final, Outcome::Open) << "stepping back in began the count again";
+    wait(2);
+    EXPECT_EQ(state().x1arena.final, Outcome::Lost);
+    ASSERT_TRUE(closes());
+    expectFreeToWalkFlyAndDuel();
+}
+
+TEST_F(Duel, TheProStandsInForAChallengedRivalEvenIfTheCloseIsPaused) {
+    const auto rendererUnder = [](const Object& root) -> const MeshRenderer& {
+        const auto drawn = [](const Object* child) { return child->find<MeshRenderer>() != nullptr; };
+        return *(*std::ranges::find_if(root.children(), drawn))->find<MeshRenderer>();
+    };
+    const auto shirtOf = [](const MeshRenderer& person) {
+        return person.palette[std::size_t(art::Dye::Shirt)]->color;
+    };
+    const MeshRenderer& pro = rendererUnder(object("ProBody"));
+    const MeshRenderer& rival = rendererUnder(object("B07bot"));
+    const MeshRef ownMesh = pro.mesh;
+
+    drive::challenge(*this, "B01bot");
+    wait(1);
+    EXPECT_EQ(shirtOf(pro), shirtOf(rendererUnder(object("B01bot"))));
+    EXPECT_NE(shirtOf(pro), shirtOf(rival));
+    EXPECT_NE(pro.mesh, ownMesh);
+
+    walkOut();
+    ASSERT_TRUE(until([&] { return shows("Fechando"); }, 13));
+    tap("Menu.PauseOn");
+    wait(8);
+    tap("Menu.Resume");
+    wait(1);
+    EXPECT_FALSE(shows("Fechando"));
+    EXPECT_EQ(pro.mesh, ownMesh);
+    EXPECT_EQ(state().piso.botX1, Rig::None);
+    expectFreeToWalkFlyAndDuel();
+}
+
+TEST_F(Duel, LeavingForTheTitleEndsIt) {
+    drive::challenge(*this, "ProAi");
+    ASSERT_TRUE(drive::holdLineUntil(
+        *this, 10, [&] { return state().eixo.dist > 9; }, 20));
+    leaveForTitle();
+    enterCity();
+    EXPECT_EQ(state().pipa.x1, DuelState::None);
+    expectFreeToWalkFlyAndDuel();
+}
+
+} // namespace
