@@ -3,6 +3,7 @@
 #include "game/state/tags.h"
 #include "scenes/city/layers.h"
 #include "scenes/city/layout.h"
+#include "support/find_under.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ struct Companion : testing::Test, Journey {
         return until([&] { return her.dist < 2; }, seconds);
     }
 
-    Animator& animator() { return *object("Npc01").children().at(2)->find<Animator>(); }
+    Animator& animator() { return findUnder<Animator>(object("Npc01")); }
 
     /// A trigger that drives at her along +x.
     Object& oncoming(std::string name, std::string tag = {}) {

@@ -2,6 +2,7 @@
 #include "drive/duelling.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/city/layout.h"
+#include "support/find_under.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -129,10 +130,7 @@ TEST_F(Duel, NineSecondsOutsideTheCircleAbandonIt) {
 }
 
 TEST_F(Duel, TheProStandsInForAChallengedRivalEvenIfTheCloseIsPaused) {
-    const auto rendererUnder = [](const Object& root) -> const MeshRenderer& {
-        const auto drawn = [](const Object* child) { return child->find<MeshRenderer>() != nullptr; };
-        return *(*std::ranges::find_if(root.children(), drawn))->find<MeshRenderer>();
-    };
+    const auto rendererUnder = findUnder<MeshRenderer>;
     const auto shirtOf = [](const MeshRenderer& person) {
         return person.palette[std::size_t(art::Dye::Shirt)]->color;
     };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
+#include "engine/platform/sound_notices.h"
 
 #include <algorithm>
 #include <fstream>
@@ -68,6 +69,7 @@ struct AudioOutput::Device {
 };
 
 AudioOutput::AudioOutput(Target target) : device_(std::make_unique<Device>()) {
+    muteSoundNotices();
     if (target == Target::Recording)
         device_->recorder.emplace(Mixer::Kind::Loopback);
     else

@@ -33,23 +33,6 @@ struct AdvertView {
     ui::Button& button;
 };
 
-/// Slides what stands at the top of the screen down under the banner, or away while the kite wheel is open.
-class GiveWay : public Component {
-public:
-    GiveWay(Object& object, const Object& banner, const game::InventState& wheel)
-        : Component(object), banner_(banner), wheel_(wheel) {}
-
-    void frame(float dt) override {
-        constexpr float BannerHeight = 80;
-        const float lift = wheel_.open ? 1.2f : banner_.shown() ? -1.0f : 0.0f;
-        object().approachLocalPosition({0, lift * BannerHeight, 0}, 10, dt);
-    }
-
-private:
-    const Object& banner_;
-    const game::InventState& wheel_;
-};
-
 AdvertView addBanner(const City& city) {
     const auto& widgets = city.kit<art::Widgets>();
     const art::TextButton banner = widgets.textButton(city.hud.layers.front, at(Top, {0, -44}, {520, 80}));
@@ -59,7 +42,6 @@ AdvertView addBanner(const City& city) {
         widgets.label(banner.element, at(Right, {-178, 3}, {324, 58}), {}, theme::sized(theme::Label, 24)),
         BannerSlogan);
     banner.element.hide();
-    city.hud.layers.underBanner.add<GiveWay>(banner.element.object(), city.game.state.invent);
     return {banner.element, banner.button};
 }
 

@@ -69,7 +69,7 @@ DuelScreen::Links buildDuelHud(const City& city) {
     ui::Element& layer = city.hud.layers.notices;
     // The titles lie over the curtain that hides the placing of the duellists.
     return {.title = addTitle(city, city.hud.layers.cinematic),
-            .score = addScore(city, layer),
+            .score = addScore(city, city.hud.layers.top),
             .warning = addWarning(city, layer),
             .closing = addClosing(city, layer),
             .cor{.plain = color::White,

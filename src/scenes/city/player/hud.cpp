@@ -27,7 +27,6 @@ HudLayers addLayers(ui::Element& root) {
             .top = play.child("Top"),
             .prompts = play.child("Prompts"),
             .panels = root.child("Panels"),
-            .underBanner = root.child("UnderBanner"),
             .notices = root.child("Notices"),
             .cinematic = root.child("Cinematic"),
             .pause = root.child("Pause"),

@@ -31,8 +31,6 @@ struct HudLayers {
     ui::Element& prompts;
     /// The wheel, the shop, the wardrobe, the map, dialogues.
     ui::Element& panels;
-    /// What stands at the top centre, and gives way to the advert banner.
-    ui::Element& underBanner;
     /// Titles, popups and the tutorial.
     ui::Element& notices;
     ui::Element& cinematic;
