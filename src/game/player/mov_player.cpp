@@ -14,6 +14,7 @@ constexpr Vec3 FixedPaused{1.5f, 21, -5};
 constexpr Vec3 FixedLocked{1.5f, 17, -5};
 constexpr float OpeningHeight = 100;
 constexpr float KnockDownHeight = 40;
+constexpr float DuelLens = 60;
 
 void setFocusEffect(PostEffect& post, bool on) {
     post.blur = post.vignette = on;
@@ -149,6 +150,8 @@ void MovPlayer::fixCamera() {
     point.setLocalPosition(state.menu.pause ? FixedPaused : FixedLocked);
     const bool duelSetUp = !state.menu.pause && state.pipa.x1 != DuelState::None;
     camera.setRotation(duelSetUp ? euler(0, 90, 0) : point.rotation());
+    // A duel begun in a dialogue would keep its close-up lens, and leave the rival out of the picture.
+    if (duelSetUp) cam_.foot.camera.fieldOfView = DuelLens;
     camera.snap();
 }
 

@@ -59,8 +59,9 @@ DuelScreen::Warning addWarning(const City& city, ui::Element& layer) {
 
 DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 138}, {350, 96}), theme::Panel, 22).element();
-    return {panel, w.label(panel, at({0, 18}, {320, 44})), w.progressBar(panel, at({0, -22}, {310, 20})).bar};
+    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 108}, {350, 46}), theme::Panel, 22).element();
+    return {panel, w.label(panel, at({-100, 0}, {130, 36}), {}, theme::Small),
+            w.progressBar(panel, at({62, 0}, {190, 18})).bar};
 }
 
 } // namespace

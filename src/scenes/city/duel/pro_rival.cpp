@@ -37,7 +37,7 @@ struct InvitationView {
 
 InvitationView addInvitation(const City& city) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.panel(city.hud.layers.prompts, at({0, 112}, {560, 232}));
+    ui::Element& panel = w.panel(city.hud.layers.prompts, at({0, 130}, {560, 232}));
     panel.hide();
     say(city, w.ribbon(panel, 340), Heading);
     say(city, w.label(panel, at({0, 38}, {520, 70}), {}, theme::sized(theme::Body, 25)), Offer);
