@@ -8,8 +8,11 @@ namespace engine {
 
 void keepHeapLean() {
     // Left alone, the threshold climbs with every picture that is freed, and each thread hoards its own.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
     mallopt(M_ARENA_MAX, 4);
+    // Software drawing takes and frees a few megabytes in every frame. Handing those back each time would
+    // cost more than the drawing itself.
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 }
 
 void returnFreeMemory() {
