@@ -1,5 +1,5 @@
 // How long the rounds of a duel take for a player who only holds a 40-metre line, from one round's title
-// to its result. Usage: measure-duel_rounds [SEEDS]
+// to its result. Usage: measure-duel [SEEDS]
 
 #include "drive/duelling.h"
 #include "drive/playthrough.h"
