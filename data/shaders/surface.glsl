@@ -49,7 +49,7 @@ void main() {
     float cosine = dot(normal, toSun);
     vec3 ambient = mix(fromBelow, fromAbove, normal.y * 0.5 + 0.5);
     // What is turned from the sun gets some of it back from the ground, and more on one side than the other.
-    ambient += sunlight * (saturate(0.15 - cosine) * 0.3 + normal.x * 0.08) * (1.0 - abs(normal.y));
+    ambient += sunlight * (saturate(0.25 - cosine) * 0.5 + normal.x * 0.08) * (1.0 - abs(normal.y));
     float share = sunShare(cosine);
     if (uKind.y > 0.0) {
         // Paper takes the whole sky's light, and the sun's from either side.

@@ -26,7 +26,7 @@ void build(game::SceneId id, const Workshop& workshop) {
 void prepareArt(art::Library& library) {
     using namespace art;
     // In the order of need: the title's, and then the city's.
-    library.prepareKits<Skies, KiteDesigns, Tackle, Sounds, DistrictTextures, PersonGraphs, ScreenArt,
+    library.prepareKits<Skies, KiteDesigns, Tackle, DistrictTextures, Sounds, PersonGraphs, ScreenArt,
                         DuelArt, WardrobeArt>();
 }
 

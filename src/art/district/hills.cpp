@@ -21,14 +21,7 @@ struct Peak {
 
 /// Bare granite domes.
 constexpr std::array<Peak, 4> Peaks{
-    {{{10, 500}, 62, 72}, {{300, 520}, 50, 50}, {{520, 60}, 60, 55}, {{-250, 120}, 66, 60}}};
-
-float domeHeight(Vec2 point) {
-    float height = 0;
-    for (const Peak& peak : Peaks)
-        height += peak.height * std::exp(-std::pow(glm::distance(point, peak.at) / peak.radius, 3.0f));
-    return height;
-}
+    {{{10, 500}, 88, 98}, {{300, 520}, 70, 76}, {{520, 60}, 84, 82}, {{-250, 120}, 92, 86}}};
 
 /// The ground at a compass bearing from the middle, `beyond` metres outside the district.
 Vec3 groundAt(float yaw, float beyond) {
@@ -38,7 +31,7 @@ Vec3 groundAt(float yaw, float beyond) {
     const float foothills = glm::smoothstep(0.0f, 110.0f, beyond) * (27 + 14 * glm::simplex(point / 150.0f));
     const float ridge =
         glm::smoothstep(150.0f, 300.0f, beyond) * (24 + 20 * glm::simplex(point / 190.0f + 7.0f));
-    return lift(point, plan::StreetLevel - 0.1f + foothills + ridge + domeHeight(point));
+    return lift(point, plan::StreetLevel - 0.1f + foothills + ridge);
 }
 
 MeshRef slopes() {
@@ -46,12 +39,30 @@ MeshRef slopes() {
     builder.surface({88, 13}, [](float u, float v) { return groundAt(360 * u, Depth * (1 - v)); });
     for (Vertex& vertex : builder.mesh().vertices) {
         const Vec2 point{vertex.position.x, vertex.position.z};
-        const Color green = glm::mix(rgb(0x6FA088), rgb(0xD8E8C0), 0.5f + 0.5f * glm::simplex(point / 45.0f));
-        vertex.color =
-            toBytes(glm::mix(green, rgb(0xE8A0FF), glm::smoothstep(12.0f, 40.0f, domeHeight(point))));
+        const Color green = glm::mix(rgb(0x86B484), rgb(0xFFF8C0), 0.5f + 0.5f * glm::simplex(point / 45.0f));
+        vertex.color = toBytes(green);
         vertex.uv = point / 40.0f;
     }
     return builder.finish();
+}
+
+/// It leans a little, and the woods climb its gullies.
+void addDome(MeshBuilder& builder, const Peak& peak) {
+    constexpr float Foot = plan::StreetLevel + 22;
+    const std::size_t first = builder.mesh().vertices.size();
+    builder.uv = cell::Concrete.on(cell::Sheet);
+    builder.surface({18, 8}, [&](float u, float v) {
+        const Vec3 out = bearing(-360 * u);
+        const float rise = 1 - v * v, ribs = 1 + 0.1f * glm::simplex(out * 2.2f + peak.radius);
+        const Vec3 flank = out * ribs * v * (1.15f - 0.75f * v + 0.6f * v * v) + Vec3(0.16f * rise, 0, 0);
+        return lift(peak.at, Foot + peak.height * rise) + flank * peak.radius;
+    });
+    for (Vertex& vertex : std::span(builder.mesh().vertices).subspan(first)) {
+        const Vec3 at = vertex.position;
+        const float streak = glm::simplex(at / Vec3(17, 70, 17));
+        const float bare = glm::smoothstep(0.5f, 0.7f, (at.y - Foot) / peak.height + 0.3f * streak);
+        vertex.color = toBytes(glm::mix(rgb(0x3F9A48), shade(rgb(0xD8A888), 0.9f + 0.15f * streak), bare));
+    }
 }
 
 void addCopse(MeshBuilder& builder, Random& random) {
@@ -73,6 +84,11 @@ MeshRef settlement(float fromYaw, float toYaw, Random& random) {
             if (!built) return addCopse(builder, random);
             addFarHouse(builder, random, {random.real(6, 9), random.real(6, 8)}, random.between(1, 2));
         });
+    }
+    for (const Peak& peak : Peaks) {
+        const Vec2 way = peak.at - Middle;
+        const float yaw = std::fmod(glm::degrees(std::atan2(way.x, way.y)) + 360, 360.0f);
+        if (yaw >= fromYaw && yaw < toYaw) addDome(builder, peak);
     }
     return builder.finish();
 }

@@ -65,7 +65,7 @@ Color waves(Vec2 at) {
     const Pebble pebble = pebbleAt(at, 40);
     const Vec2 place = glm::mix(at, pebble.centre, 0.6f);
     const bool dark = glm::fract(place.y * 2 + 0.3f * std::sin(place.x * 2 * Pi)) < 0.42f;
-    return shade(dark ? rgb(0x6C7480) : rgb(0xF0E6D2),
+    return shade(dark ? rgb(0x6E6C78) : rgb(0xEEDABC),
                  (0.93f + 0.1f * pebble.tone) * (0.85f + 0.15f * pebble.body));
 }
 

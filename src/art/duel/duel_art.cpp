@@ -133,7 +133,7 @@ void addBadge(Object& object, Color color) {
 
 void addGuideArrow(Object& object, Color color, float reach) {
     constexpr Vec3 Outline[]{{0, 0, 0.26f}, {0.17f, 0, -0.16f}, {0, 0, -0.07f}, {-0.17f, 0, -0.16f}};
-    addGlowing(object.child("Arrow", {0, 0.9f, reach}), gem(Outline, {0, 0.06f, 0}, {0, -0.06f, 0}, color),
+    addGlowing(object.child("Arrow", {0, 0.3f, reach}), gem(Outline, {0, 0.06f, 0}, {0, -0.06f, 0}, color),
                {.twoSided = true});
 }
 

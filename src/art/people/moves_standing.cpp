@@ -74,9 +74,23 @@ constexpr Stance Crouching{.hips = {0, 0.44f, -0.2f},
 
 AnimClipRef idle() {
     return loop(12, [](float phase) {
-        Stance stance = weightOn(std::tanh(2.5f * wave(phase)) * 0.8f);
+        const float weight = std::tanh(3 * wave(phase + 0.08f));
+        Stance loose = weightOn(1.35f * weight);
+        loose.hips.y -= 0.008f;
+        for (const Side side : BothSides) {
+            loose.arm(side).at += on(side, {0.02f, 0.035f, 0.05f + 0.02f * wave(3 * phase)});
+            loose.arm(side).pole = {0.8f, -0.2f, -1};
+        }
+        Stance leaning = loose;
+        leaning.rightArm = handOnHip(loose, Side::Right);
+        Stance stance = between(loose, leaning, during(phase, 0.03f, 0.42f, 0.06f));
         const float right = during(phase, 0.15f, 0.34f, 0.05f);
         const float skyward = during(phase, 0.58f, 0.85f, 0.06f);
+        const ArmStance shading{
+            stance.onChest(joint::Head) + Vec3(-0.17f, 0.17f, 0.06f), {1, 0.1f, 0.3f}, {30, -10, -50}, 0.1f};
+        Stance gazing = stance;
+        gazing.leftArm = shading;
+        stance = between(stance, gazing, skyward);
         stance.head += Vec3(-22 * skyward, 32 * right - 20 * skyward, 0);
         stance.chest += Vec3(-3 * skyward, 6 * right - 4 * skyward, 0);
         return breathing(stance, 4 * phase);

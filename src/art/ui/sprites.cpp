@@ -53,8 +53,8 @@ void paintGlow(Painter& p) {
 }
 
 void paintStickBase(Painter& p) {
-    p.circle(Centre, 48).fillRadial(Centre, 48, {{0, grey(0.15f, 0.12f)}, {1, grey(0.15f, 0.42f)}});
-    p.circle(Centre, 48).stroke(color::White, 2.2f);
+    p.circle(Centre, 48).fillRadial(Centre, 48, {{0, rgb(0x1F3F8F, 0.55f)}, {1, rgb(0x14235A, 0.9f)}});
+    p.circle(Centre, 46).stroke(color::White, 2.2f);
     p.translate(Centre);
     for (int side = 0; side < 4; ++side) {
         p.moveTo({-5, -36}).lineTo({0, -41}).lineTo({5, -36}).stroke(color::White, 2.6f);
@@ -63,9 +63,18 @@ void paintStickBase(Painter& p) {
 }
 
 void paintStickKnob(Painter& p) {
-    p.circle(Centre, 49).fill(grey(0.15f, 0.5f));
+    p.circle(Centre, 49).fill(rgb(0x14235A));
     p.circle(Centre, 45).fillLinear({0, 5}, {0, 95}, {{0, grey(1)}, {1, grey(0.78f)}});
     p.circle(Centre, 31).fillLinear({0, 19}, {0, 81}, {{0, grey(0.82f)}, {1, grey(1)}});
+}
+
+/// A map pin with a kite in it, its nose toward the point.
+void paintKitePin(Painter& p) {
+    constexpr Color Ink = rgb(0x14235A);
+    p.moveTo({50, 95}).arc({50, 40}, 35, 140, 400).close().fillOutlined(color::White, Ink, 4);
+    p.circle({50, 40}, 29).fill(Ink);
+    p.polygon({{50, 64}, {68, 46}, {50, 15}, {32, 46}}).fill(color::White);
+    p.line({50, 64}, {50, 15}).line({32, 46}, {68, 46}).stroke(Ink, 2.5f);
 }
 
 void paintFade(Painter& p) {
@@ -91,6 +100,6 @@ Sprites::Sprites(Library& library)
       glow(sprite(library, "glow", 64, paintGlow)),
       stickBase(sprite(library, "stick base", 256, paintStickBase)),
       stickKnob(sprite(library, "stick knob", 128, paintStickKnob)),
-      fade(sprite(library, "fade", 64, paintFade)) {}
+      kitePin(sprite(library, "kite pin", 96, paintKitePin)), fade(sprite(library, "fade", 64, paintFade)) {}
 
 } // namespace art

@@ -4,7 +4,7 @@
 
 namespace art {
 
-/// The pictures that screens are made of. All are white or grey, and take their colour from the image.
+/// The pictures that screens are made of. Most are white or grey, and take their colour from the image.
 struct Sprites {
     explicit Sprites(Library& library);
 
@@ -21,6 +21,8 @@ struct Sprites {
     // Round ones.
     TextureRef disc, ring, roundKey, glow;
     TextureRef stickBase, stickKnob;
+    /// Points down, at a kite.
+    TextureRef kitePin;
     /// Opaque at the top and clear at the bottom.
     TextureRef fade;
 };

@@ -15,6 +15,10 @@ constexpr float TipRate = 1.8f;
 constexpr float FastestThrow = 9;
 constexpr float RollOverSeconds = 0.45f;
 
+Quat pitchOnly(Quat rotation) {
+    return glm::normalize(Quat(rotation.w, rotation.x, 0, 0));
+}
+
 } // namespace
 
 RagDoll::RagDoll(Object& object, Armature& armature, Object& carrier, const Design& design,
@@ -137,6 +141,8 @@ void RagDoll::poseFromLimbs(float dt) {
         else
             bones[bone].rotation = glm::conjugate(parent) * toFrame *
                                    bodies_[limb - design_.limbs.begin()]->object().drawnPose().rotation;
+        if (limb != design_.limbs.end() && limb->hinged)
+            bones[bone].rotation = pitchOnly(bones[bone].rotation);
         turns_[bone] = parent * bones[bone].rotation;
     }
 }

@@ -23,6 +23,8 @@ public:
         float mass;
         /// The pitch in the middle of the joint's range, and how far it swings and twists from there.
         float restPitch, swing, twist;
+        /// A knee or an elbow, which is shown bending only in pitch.
+        bool hinged = false;
     };
 
     struct Design {

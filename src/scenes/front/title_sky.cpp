@@ -1,9 +1,9 @@
 #include "scenes/front/title_sky.h"
 
+#include "art/district/district.h"
 #include "art/kites/kite_model.h"
 #include "art/kites/tackle.h"
 #include "art/sky/skies.h"
-#include "art/title/horizon.h"
 #include "engine/math/easing.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -17,7 +17,9 @@ namespace {
 using game::TitleBackdrop;
 
 constexpr Color Veil = rgb(0xF2F8FF);
-constexpr float ViewPitch = -17;
+constexpr float ViewPitch = -13;
+/// Over the roofs of a southern block, with the square on one side and the hillside houses on the other.
+constexpr Vec3 Lookout{84, art::plan::PavementLevel + 15, 78};
 
 /// Where a kite starts, as the camera sees it, and how far its nose leans to the left.
 struct Start {
@@ -105,15 +107,21 @@ TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const 
     return {kite, paper, {designs.begin(), designs.end()}};
 }
 
+void addNeighbourhood(const Workshop& workshop) {
+    const auto site = std::make_unique<art::Site>();
+    art::modelDistrict(*site);
+    art::showDistrict(workshop.scene.create("District"), *site, art::DistrictMaterials(workshop.library));
+}
+
 } // namespace
 
 TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
     Scene& scene = workshop.scene;
-    Object& turntable = scene.create("Title camera", {0, 14, 0});
+    Object& turntable = scene.create("Title camera", Lookout);
     Object& view = turntable.child("View");
     view.setLocalRotation(euler(ViewPitch, 0, 0));
     view.add<WideEnough>(view.add<Camera>());
-    art::addTitleHorizon(scene.create("Horizon"), workshop.library);
+    addNeighbourhood(workshop);
     auto& sun = scene.create("Sun").add<Light>(Light::Kind::Sun);
     const auto showSky = [&skies = workshop.kit<art::Skies>().title, &sun](int sky) {
         skies.at(sky).showWith(sun);

@@ -1,5 +1,7 @@
 #include "scenes/city/companion/companion.h"
 
+#include "art/district/markers.h"
+#include "art/district/motion.h"
 #include "art/duel/duel_art.h"
 #include "art/ui/widgets.h"
 #include "engine/scene/follower.h"
@@ -98,7 +100,12 @@ void addKiteZones(Scene& scene) {
 Object& addGuide(const City& city) {
     Object& guide = city.scene.create("CompanionGuide");
     guide.add<Follower>(city.player.root);
-    art::addGuideArrow(guide, Pink, 0.8f);
+    art::addGuideArrow(guide, Pink, 1.15f);
+    // The sign on her talk button says whom the arrow leads to.
+    Object& sign = art::addBadge(guide, city.library, Icon::Talk, Pink).object();
+    sign.setLocalPosition({0, 0.3f, 0.8f});
+    sign.setLocalScale(0.3f);
+    sign.add<art::Spin>(70.0f);
     return guide;
 }
 

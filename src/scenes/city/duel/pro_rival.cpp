@@ -37,12 +37,12 @@ struct InvitationView {
 
 InvitationView addInvitation(const City& city) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.panel(city.hud.layers.prompts, at({0, 130}, {560, 232}));
+    ui::Element& panel = w.panel(city.hud.layers.prompts, at(ui::anchor::Top, {0, -222}, {560, 196}));
     panel.hide();
     say(city, w.ribbon(panel, 340), Heading);
-    say(city, w.label(panel, at({0, 38}, {520, 70}), {}, theme::sized(theme::Body, 25)), Offer);
-    const art::TextButton decline = w.textButton(panel, at({-150, -54}, {210, 80}));
-    const art::TextButton accept = w.textButton(panel, at({118, -54}, {300, 100}), "", theme::Good);
+    say(city, w.label(panel, at({0, 38}, {520, 44}), {}, theme::sized(theme::Body, 25)), Offer);
+    const art::TextButton decline = w.textButton(panel, at({-150, -42}, {210, 80}));
+    const art::TextButton accept = w.textButton(panel, at({118, -42}, {300, 84}), "", theme::Good);
     say(city, decline.text, Decline);
     say(city, accept.text, Accept).element().setPosition({32, 3});
     return {panel, accept, decline, w.icon(accept.element, at({-90, 3}, Vec2(62)), Icon::Kite)};

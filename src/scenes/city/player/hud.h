@@ -75,7 +75,7 @@ struct Hud {
 
 /// The colours of a stick's two images.
 namespace stick {
-constexpr Color Rest = withAlpha(color::White, 0.55f);
+constexpr Color Rest = withAlpha(color::White, 0.72f);
 constexpr Color HeldBase = withAlpha(color::White, 0.85f);
 constexpr Color HeldHandle = art::theme::Accent;
 /// Held, with stick fade on.

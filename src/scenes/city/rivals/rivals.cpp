@@ -89,16 +89,16 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
 
 /// Outside the rig's group, so that it goes off the screen when the group is hidden.
 void addMarker(const City& city, Rig rig, const Object& kite) {
-    ui::Image& arrow =
-        city.kit<art::Widgets>().icon(city.hud.layers.markers, art::at({}, Vec2(68)), art::Icon::Down);
+    const auto& w = city.kit<art::Widgets>();
+    ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(52)), w.sprites.kitePin);
     city.scene.create(labelOf(rig, "Marker"))
         .add<RigMarker>(city.game, rig,
-                        RigMarker::Links{.hudImg = arrow,
+                        RigMarker::Links{.hudImg = pin,
                                          .myCam = city.cameras.kite.camera,
                                          .alvo = kite,
                                          .myT = city.player.root,
                                          .foraFoco{0, 4, 0},
-                                         .bord = 0.035f,
+                                         .bord = 0.04f,
                                          .cor = MarkerColours});
 }
 

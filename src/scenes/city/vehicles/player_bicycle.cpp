@@ -32,8 +32,9 @@ Object& addSeat(Object& frame) {
 }
 
 Object& addFollowPoint(Object& heading) {
-    Object& base = heading.child("FollowBase", {0, -0.12f, -1});
-    base.setLocalScale({1, 2, 4.4f});
+    // Well off to one side, since from dead astern the rider hides the bicycle.
+    Object& base = heading.child("FollowBase", {0.35f, -0.3f, -0.7f});
+    base.setLocalScale({1.8f, 2, 4.4f});
     return base.child("FollowPoint", {0.4f, 0.8f, -0.5f});
 }
 
