@@ -29,16 +29,6 @@ Material glossy(TextureRef texture, Blend blend) {
             .gloss = 0.7f};
 }
 
-/// On stiff springs: the bodywork rises by only a share of the local height that it is given.
-Object& addChassis(Object& root) {
-    constexpr float Give = 0.4f;
-    Object& springs = root.child("Springs");
-    springs.setLocalScale(Give);
-    Object& chassis = springs.child("Chassis");
-    chassis.setLocalScale(1 / Give);
-    return chassis;
-}
-
 /// The dark under a car, which keeps it on the ground even where the sun casts no shadows.
 void addShade(Object& root, MeshRef mesh) {
     auto& shade = root.child("Shade").add<MeshRenderer>(
@@ -64,7 +54,7 @@ CarModel addCar(Object& parent, Library& library, int look, Glazing glazing) {
     Object& rightPivot = root.child("RightPivot", car::FrontWheel);
     const CarModel model{
         .root = root,
-        .chassis = addChassis(root),
+        .chassis = root.child("Chassis"),
         .leftPivot = leftPivot,
         .rightPivot = rightPivot,
         .leftWheel = leftPivot.child("LeftWheel"),

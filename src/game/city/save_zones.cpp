@@ -46,7 +46,8 @@ void SaveZones::TeleTgt(int lmt) {
 
 Sequence SaveZones::PosTt() {
     co_await wait(0.1f);
-    state.menu.movOff = ControlLock::Free;
+    // A knock-down holds the lock until its own end.
+    if (!state.movPlayer.knockedDown()) state.menu.movOff = ControlLock::Free;
 }
 
 Sequence SaveZones::PosClosePerso() {

@@ -20,6 +20,7 @@ const FloatingStick::Shape CameraStick::UiVeicLook{"UiVeicLook", 100, {450, 0}, 
 
 FloatingStick::FloatingStick(Object& object, Game& game, const Shape& shape, const Links& links)
     : StickArea(object), state(game.state), shape_(shape), links_(links) {
+    object.name = shape.name;
     light(false);
     goHome();
 }

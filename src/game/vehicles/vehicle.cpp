@@ -24,7 +24,8 @@ bool Vehicle::mark(DriveButton button, bool held) {
 }
 
 bool Vehicle::board(PlayerMode mode) {
-    if (state.eixo.ativo || state.menu.movOff != ControlLock::Free) return false;
+    // Somebody who watches a cut kite fall is soon put back on foot, which would strand them on the seat.
+    if (state.eixo.ativo || !state.movPlayer.onFoot() || state.menu.movOff != ControlLock::Free) return false;
     state.movPlayer.movAct = mode;
     state.menu.movOff = ControlLock::Vehicle;
     state.movPlayer.zoomX = false;

@@ -89,7 +89,7 @@ protected:
     /// Notes a shared button's state on it; false, and nothing done, if it is the other vehicle's.
     bool mark(DriveButton button, bool held);
 
-    /// Takes the player in, unless a kite is up or the controls are not free.
+    /// Takes the player in, if they are on foot and in control.
     bool board(PlayerMode mode);
     /// Hands the body back to the player's root.
     void unseat();

@@ -4,6 +4,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/light.h"
 #include "scenes/city/goods/pick_ups.h"
+#include "scenes/city/player/shown_in_mode.h"
 #include "scenes/common/wording.h"
 
 namespace scenes {
@@ -70,9 +71,11 @@ Save& addSave(const Fitting& f, const KiteSlots& slots) {
 }
 
 PlacePrompts addPrompts(const Fitting& f) {
+    ui::Element& onFoot = f.city.hud.layers.prompts.child("OnFoot");
+    showInMode(f.city, onFoot.object(), PlayerMode::OnFoot);
     const auto prompt = [&](Vec2 place, Icon icon) -> ui::Button& {
-        const art::IconButton made = f.w.roundButton(
-            f.city.hud.layers.prompts, at(ui::anchor::BottomRight, place, Vec2(116)), icon, theme::Good);
+        const art::IconButton made =
+            f.w.roundButton(onFoot, at(ui::anchor::BottomRight, place, Vec2(116)), icon, theme::Good);
         made.element.hide();
         return made.button;
     };

@@ -5,6 +5,7 @@
 #include "game/city/carros.h"
 #include "game/city/pedestre.h"
 #include "game/city/visible_car.h"
+#include "game/effects/otz.h"
 #include "game/state/tags.h"
 #include "scenes/city/layout.h"
 
@@ -28,6 +29,7 @@ constexpr ContactFilter ArrivalBox{layer::Zone, layer::Person};
 
 constexpr float Earshot = 45;
 constexpr float CarSight = 130;
+constexpr float DriverSight = 40;
 constexpr float PedestrianSight = 60;
 constexpr int GroupCount = 6;
 constexpr int PedestriansPerGroup = 2;
@@ -53,15 +55,28 @@ void addCarColliders(Object& car, int number) {
     body.add<BoxCollider>(Size, Touch::Solid, CarBody, Middle);
     car.child(fmt::format("Car{:02}mov", number), {0, 0, Size.z / 2})
         .add<BoxCollider>(Vec3(Size.x, Size.y, 0.6f), Touch::Trigger, RunsOver, Middle);
-    car.child("HitCarF", {0, 0, Size.z / 2}).add<BoxCollider>(Vec3(Size.x, Size.y, 0.8f), Touch::Trigger, HeadOn, Middle);
+    car.child("HitCarF", {0, 0, Size.z / 2})
+        .add<BoxCollider>(Vec3(Size.x, Size.y, 0.8f), Touch::Trigger, HeadOn, Middle);
     car.child(fmt::format("ColCar{:02}", number)).add<BoxCollider>(Size, Touch::Trigger, RunsOver, Middle);
+}
+
+void addDriver(const City& city, const art::CarModel& car, int number) {
+    art::addGlass(car, city.library).renderer.viewDistance = DriverSight;
+    const art::Person driver =
+        art::addPerson(car.chassis.child("Seat", art::car::Seat), city.library,
+                       art::cast::pedestrian(number % 3 + 1, number - 1), art::Role::Driver);
+    driver.renderer.viewDistance = DriverSight;
+    driver.renderer.castsShadow = false;
+    driver.body.add<game::Otz>(city.game, driver.animator);
+    driver.face.disable();
 }
 
 Carros::CarLinks addTrafficCar(const City& city, int number, const Pose& start) {
     Object& car = city.scene.create(fmt::format("Car{:02}", number));
     car.setPose(start);
     addCarColliders(car, number);
-    const art::CarModel model = art::addCar(car, city.library, number);
+    const art::CarModel model = art::addCar(car, city.library, number, art::Glazing::Clear);
+    addDriver(city, model, number);
     model.renderer.viewDistance = CarSight;
     auto& obstacle = car.add<NavObstacle>(art::car::Size);
     obstacle.disable();

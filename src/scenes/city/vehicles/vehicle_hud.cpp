@@ -14,20 +14,6 @@ constexpr ui::Layout TrickPlace = art::at(anchor::BottomRight, {-112, 318}, Vec2
 constexpr ui::Layout LeavePlace = art::at(anchor::TopRight, {-62, -166}, Vec2(96));
 constexpr Color NitroBlue = rgb(0x29B6F6);
 
-class ShownInMode : public Component {
-public:
-    ShownInMode(Object& object, Object& target, const PlayerMode& current, PlayerMode mode, bool shownThen)
-        : Component(object), target_(target), current_(current), mode_(mode), shownThen_(shownThen) {}
-
-    void lateFrame(float) override { target_.setShown((current_ == mode_) == shownThen_); }
-
-private:
-    Object& target_;
-    const PlayerMode& current_;
-    PlayerMode mode_;
-    bool shownThen_;
-};
-
 HudButton hudButton(const art::IconButton& made) {
     return {made.element, made.button, made.icon};
 }
@@ -44,10 +30,6 @@ game::DriveButtons VehicleHud::shared() const {
     return {.btn{accelerate.element.object(), back.element.object(), right.element.object(),
                  left.element.object()},
             .img{accelerate.icon, back.icon, right.icon, left.icon}};
-}
-
-void showInMode(const City& city, Object& target, PlayerMode mode, bool shownThen) {
-    city.clock.add<ShownInMode>(target, city.game.state.movPlayer.movAct, mode, shownThen);
 }
 
 VehicleHud buildVehicleHud(const City& city) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/vehicles/vehicle.h"
-#include "scenes/city/city.h"
+#include "scenes/city/player/shown_in_mode.h"
 
 namespace scenes {
 
@@ -24,8 +24,5 @@ struct VehicleHud {
 };
 
 VehicleHud buildVehicleHud(const City& city);
-
-/// Shows `target`, or hides it, exactly while the player is in that mode.
-void showInMode(const City& city, Object& target, game::PlayerMode mode, bool shownThen = true);
 
 } // namespace scenes

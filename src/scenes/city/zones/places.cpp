@@ -80,7 +80,7 @@ art::Person addAttendant(const City& city, Object& parent, int index, float x) {
 Object& addStall(const City& city, Object& root) {
     Object& stall = art::addProp(root, city.library, art::modelKiteStall);
     stall.name = "Barraca";
-    stall.tag = game::tag::Madeira;
+    stall.tag = game::tag::Cenario;
     stall.add<BoxCollider>(Vec3(3.5f, 1, 2.2f), Touch::Solid, filter::World, Vec3(0, 0.5f, -0.75f));
     stall.hide();
     return stall;
