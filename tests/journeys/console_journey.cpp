@@ -62,6 +62,23 @@ TEST(Console, CarriesOutItsCommands) {
     EXPECT_TRUE(enter(journey, "Ok!"));
 }
 
+TEST(Console, TheCoinThatItDropsPaysOnceHoweverOftenItIsTouched) {
+    Journey journey;
+    reveal(journey);
+    enter(journey, "+bonus");
+    const float before = journey.state().menu.din;
+    const Vec3 home = journey.where("Player"), coin = journey.where("RandBonus");
+    for (int touch = 0; touch < 3; ++touch) {
+        for (const Vec3 place : {coin, home}) {
+            journey.place(place);
+            journey.scene().runFrame(Clock::FixedStep);
+        }
+    }
+    journey.wait(0.2f);
+    EXPECT_EQ(journey.state().menu.din, before + 1);
+    EXPECT_EQ(journey.scene().findObject("RandBonus"), nullptr);
+}
+
 TEST(Console, InAPlayersBuildResetsTheLevelButGivesNothing) {
     Journey journey({.developmentRun = false});
     journey.set("pref.level", 4);

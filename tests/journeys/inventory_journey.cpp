@@ -6,7 +6,7 @@ using Kites = GoodsJourney::Kites;
 
 namespace {
 
-TEST(Inventory, AFirstGameGivesThreeKitesAndASavePointKeepsWhatIsLeftForTheNextProcess) {
+TEST(Inventory, AFirstGameGivesThreeKitesAndASavePointKeepsWhatIsLeftForTheNextGame) {
     const TemporaryFolder store;
     Kites starters;
     {
@@ -119,22 +119,6 @@ TEST(Inventory, TheTutorialWaitsForTheLaunchTeachesEachButtonAndRunsOnce) {
     EXPECT_EQ(journey.state().invent.vagaQuant, 3);
     journey.launch(3);
     EXPECT_FALSE(journey.shows("Tutorial de Pipa"));
-}
-
-TEST(Inventory, ACoinPaysOnceHoweverOftenItIsTouched) {
-    GoodsJourney journey;
-    journey.toCity();
-    const float before = journey.state().menu.din;
-    const Vec3 home = journey.where("Player"), coin = journey.where("RandBonus");
-    for (int touch = 0; touch < 3; ++touch) {
-        for (const Vec3 place : {coin, home}) {
-            journey.place(place);
-            journey.scene().runFrame(Clock::FixedStep);
-        }
-    }
-    journey.wait(0.2f);
-    EXPECT_EQ(journey.state().menu.din, before + 1);
-    EXPECT_GT(glm::distance(journey.where("RandBonus"), coin), 1);
 }
 
 } // namespace

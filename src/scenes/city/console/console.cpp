@@ -15,8 +15,8 @@ using game::DevTest;
 using game::MenuConsole;
 namespace theme = art::theme;
 
-/// Two metres ahead of the player and one up, in the root's own units.
-constexpr Vec3 DropPlace{0, 10, 20};
+/// Two metres ahead of the player, in the root's own units.
+constexpr Vec3 DropPlace{0, 0, 20};
 
 DevTest::ClockView addClockView(const art::Widgets& widgets, ui::Element& layer) {
     ui::Element& panel = widgets.patch(layer, at(Bottom, {0, 44}, {150, 56}), theme::Panel, 28).element();

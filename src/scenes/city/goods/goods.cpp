@@ -121,7 +121,6 @@ Goods buildGoods(const City& city, Menu& menu, const PlayerKite& kite, std::span
     const PlacePrompts prompts = addPrompts(fitting);
     Invent& invent = addInvent(fitting, slots, outfit);
     collectCutKites(invent, kite, rivals);
-    scatterCoins(city);
     return {invent,
             addZones(fitting, prompts, shop),
             addSave(fitting, slots),

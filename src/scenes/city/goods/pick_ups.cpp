@@ -4,7 +4,6 @@
 #include "art/ui/widgets.h"
 #include "game/goods/one_shots.h"
 #include "game/goods/pick_ups.h"
-#include "scenes/city/layout.h"
 
 namespace scenes {
 namespace {
@@ -41,16 +40,6 @@ Spawner lockedNoticeSpawner(const City& city) {
         w.icon(notice, art::at(ui::anchor::Left, {50, 0}, Vec2(56)), art::Icon::Lock, art::theme::Accent);
         notice.add<game::Locked>(game, notice, w.label(notice, art::at({30, 0}, {420, 70})));
     };
-}
-
-void scatterCoins(const Workshop& workshop) {
-    const Spawner coin = coinSpawner(workshop);
-    for (const layout::Area& area : layout::Areas) {
-        // To one side, so that they are gone for rather than walked into.
-        const Vec3 from = area.ground.position, to = area.stall.position;
-        const Vec3 aside = headingTo(to - from) * Vec3(2, 0, 0);
-        for (const float way : {0.45f, 0.55f, 0.65f}) coin({glm::mix(from, to, way) + aside});
-    }
 }
 
 } // namespace scenes

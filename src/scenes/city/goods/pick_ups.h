@@ -11,7 +11,4 @@ Spawner extraKiteSpawner(const City& city);
 /// Of the notice that an area is closed. It shows on the screen, whatever the pose.
 Spawner lockedNoticeSpawner(const City& city);
 
-/// Lays a trail of coins toward the stall of each area.
-void scatterCoins(const Workshop& workshop);
-
 } // namespace scenes
