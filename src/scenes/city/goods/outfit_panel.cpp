@@ -24,13 +24,15 @@ public:
         : Component(object), kite_(kite), camera_(camera) {}
 
     void lateFrame(float /*dt*/) override {
-        constexpr float WidestAspect = 16.0f / 9, HalfWidth = 0.74f;
+        // Tangents of the view's half angles. Any wider, and it would take in the line's end, where the
+        // flyer is not drawn.
+        constexpr float HalfHeight = 0.416f, LeastHalfWidth = 0.74f, MostHalfWidth = 0.8f;
         const Pose kite = kite_.drawnPose();
         const Quat facing = lookRotation(kite.rotation * axis::Forward);
         object().setPose({kite.position + facing * Vec3(0.38f, 0.02f, 0), facing * euler(90, 0, 0)});
-        const Vec2 screen(scene().screenSize);
-        camera_.fieldOfView =
-            2 * glm::degrees(std::atan(HalfWidth / std::min(screen.x / screen.y, WidestAspect)));
+        const float aspect = float(scene().screenSize.x) / float(scene().screenSize.y);
+        const float halfWidth = std::clamp(HalfHeight * aspect, LeastHalfWidth, MostHalfWidth);
+        camera_.fieldOfView = 2 * glm::degrees(std::atan(halfWidth / aspect));
     }
 
 private:

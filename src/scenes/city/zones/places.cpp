@@ -145,8 +145,9 @@ void bringToLife(const City& city, Object& root, Object& counter, Object& doorOp
     const art::Person keeper = addAttendant(city, counter, 0, -0.5f);
     const art::Person helper = addAttendant(city, counter, 1, 0.8f);
     addRoundZone(counter, "TrigAtend", {}, 20);
-    // It takes in the whole shop, or the door would shut between the camera and the player.
-    addRoundZone(root, "ZTe01", ShopDoor + axis::Forward * 2.5f, 5.5f);
+    // It takes in the whole shop and the street before it, or the door would shut between the camera and
+    // the player.
+    addRoundZone(root, "ZTe01", ShopDoor + axis::Forward * 1.5f, 6.5f);
     const auto skies = Numbered<Object, game::AreaCount>::from([&](int area) -> Object& {
         return addFlock(city, root, layout::area(area).ground.position + Vec3(0, 17, 22), Swifts);
     });
