@@ -17,7 +17,8 @@ struct Shaping {
     bool paired = false;
     bool movesBridle = false;
 
-    FloatKey stored() const { return {key, 0, 0, FullWeight}; }
+    /// It needs no range: the slider holds any value within its own.
+    FloatKey stored() const { return {key}; }
 };
 
 constexpr int NoseSlider = 1, NosePaperShape = 1;

@@ -25,12 +25,14 @@ Sequence Loja::PosTipo(Tab tab) {
     page_ = 1;
     co_await wait(0.1f);
     Esc(1);
+    CentraLj();
 }
 
 Sequence Loja::PosPage(int turn) {
     page_ = (page_ - 1 + turn + PipaPages) % PipaPages + 1;
     co_await wait(0.1f);
     Esc(1);
+    CentraLj();
 }
 
 Sequence Loja::FechaTime() {
@@ -40,9 +42,8 @@ Sequence Loja::FechaTime() {
     state.loja.open = false;
 }
 
-void Loja::Esc(int cell) {
-    links_.shelf.escRaw[escolha_].element().setAngle(0);
-    escolha_ = cell;
+void Loja::CentraLj() {
+    for (ui::Image& cell : links_.shelf.escRaw) cell.element().setAngle(0);
 }
 
 const TextureRef& Loja::wareIn(int cell) const {

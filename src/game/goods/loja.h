@@ -94,13 +94,17 @@ public:
     void PageMais() { run(PosPage(1)); }
     void PageMenos() { run(PosPage(-1)); }
     /// Chooses cell 1..12.
-    void Esc(int cell);
+    void Esc(int cell) { escolha_ = cell; }
+    /// Straightens the cells' pictures.
+    void CentraLj();
     /// Buys what is chosen, if there is the money and the room.
     void Compra();
     /// Sells the kite in slot 1..8.
     void vende(int slot);
     /// Opens or closes the panel of reel colours.
     void EditCor() { showColours(!links_.counter.colours.shownSelf()); }
+    /// Closes the panel of colours, and takes up the reel that is owned.
+    void Editorfecha();
     /// Picks colour 1..12 for the next reel that is bought.
     void Cor(int colour) { corSet_ = colour; }
     /// Gives the line the look of line 1..12, for nothing.
@@ -113,8 +117,6 @@ private:
     Sequence PosPage(int turn);
     Sequence FechaTime();
     Sequence FechaEdit();
-    /// Closes the panel of colours, and takes up the reel that is owned.
-    void Editorfecha();
     void showColours(bool shown);
 
     bool sellsKites() const { return tipo_ == PipaTab || tipo_ == RaiaTab; }

@@ -50,9 +50,10 @@ ShelfView addShelf(const Fitting& f, ui::Element& panel) {
 
 void bindShelf(const Fitting& f, const ShelfView& shelf, Loja& loja) {
     const std::array turns{OP(loja, Pipas), OP(loja, Raias), OP(loja, Linhas), OP(loja, Carre)};
-    for (int tab = 0; tab < Loja::TabCount; ++tab) f.bind(shelf.tabs[tab].button, turns.at(tab));
+    for (int tab = 0; tab < Loja::TabCount; ++tab)
+        f.bind(shelf.tabs[tab].button.onTap(turns.at(tab)), OP(loja, Editorfecha));
     for (int cell = 1; cell <= Loja::CellCount; ++cell)
-        f.bind(shelf.cells[cell - 1].button, OP_N(loja, Esc, cell));
+        f.bind(shelf.cells[cell - 1].button.onTap(OP(loja, CentraLj)), OP_N(loja, Esc, cell));
     f.bind(shelf.pager.previous, OP(loja, PageMenos));
     f.bind(shelf.pager.next, OP(loja, PageMais));
 }
