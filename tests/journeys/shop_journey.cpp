@@ -23,7 +23,7 @@ struct Shopper : GoodsJourney {
     const MeshRenderer& reel() { return *object("Drum").find<MeshRenderer>(); }
 };
 
-TEST(Shop, WhatIsBoughtAndSoldIsThereInTheNextProcess) {
+TEST(Shop, WhatIsBoughtAndSoldIsThereInTheNextGame) {
     const TemporaryFolder store;
     MeshRef boughtReel;
     {

@@ -1,12 +1,8 @@
 #include "support/journey.h"
+#include "support/process.h"
 
-#include <csignal>
 #include <fmt/format.h>
-#include <fstream>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -18,50 +14,24 @@ constexpr IVec2 ScreenSize{1280, 720};
 /// Only a broken game takes this long, however busy the machine is.
 constexpr auto Patience = 120s;
 
-/// A shell command that runs beside the test, and never outlives it.
-class Process {
-public:
-    explicit Process(const std::string& command) : id_(fork()) {
-        if (id_ != 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-        _exit(127);
-    }
-    Process(const Process&) = delete;
-    ~Process() {
-        if (ended()) return;
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-    }
-
-    bool ended() { return ended_ = ended_ || waitpid(id_, &status_, WNOHANG) == id_; }
-    bool succeeded() { return ended() && status_ == 0; }
-
-private:
-    pid_t id_;
-    int status_ = 0;
-    bool ended_ = false;
-};
-
 /// The real program in a real window. Nothing here counts on its speed: a round of clicks does no harm on
 /// any page, and is repeated ever more slowly until it has had its effect.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         findControls();
-        const fs::path number = home_.path() / "display";
-        server_.emplace(fmt::format("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24 >{}",
-                                    ScreenSize.x, ScreenSize.y, number.string()));
-        ASSERT_TRUE(clickUntil({}, [&] { return !(std::ifstream(number) >> display_).fail(); }))
-            << "Xvfb did not start";
+        server_.emplace(fmt::format("Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {}x{}x24",
+                                    ScreenSize.x, ScreenSize.y));
+        display_ = server_->readLine().value_or("");
+        ASSERT_NE(display_, "") << "Xvfb did not start";
     }
 
     /// The window system and the graphics driver never free some of their memory, so leaks go unchecked.
-    Process startGame() const {
-        const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "tarvolo";
-        return Process(fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "
-                                   "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME={} {}",
-                                   display_, home_.path().string(), game.string()));
+    Process startGame(std::string_view soundDriver = "null") const {
+        return Process(fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS={} "
+                                   "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME={} {} 2>&1",
+                                   display_, soundDriver, home_.path().string(),
+                                   (buildFolder() / "tarvolo").string()));
     }
 
     bool clickUntil(std::initializer_list<const char*> operations, const std::function<bool()>& done) const {
@@ -121,7 +91,7 @@ private:
 
     TemporaryFolder home_;
     std::optional<Process> server_;
-    int display_ = 0;
+    std::string display_;
     std::map<std::string, IVec2> places_;
 };
 
@@ -137,6 +107,16 @@ TEST_F(RealWindow, TheVolumeSetWithTheMouseIsKeptForTheNextStart) {
     ASSERT_TRUE(turnVolumeDown(kept));
     EXPECT_TRUE(quit(second));
     EXPECT_LT(storedVolume().value(), kept);
+}
+
+TEST_F(RealWindow, WithoutASoundDeviceTheGameSaysSoOnceAndRuns) {
+    Process game = startGame("none-such");
+    ASSERT_TRUE(turnVolumeDown(1));
+    ASSERT_TRUE(quit(game));
+    std::vector<std::string> log = game.readAll();
+    std::erase_if(log, [](const std::string& line) { return line.find("[info]") != std::string::npos; });
+    ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
+    EXPECT_TRUE(log[0].ends_with("No sound device: the game runs silent.")) << log[0];
 }
 
 } // namespace

@@ -12,7 +12,9 @@ using Pointer = PointerEvent::Kind;
 constexpr std::int64_t MouseId = -1;
 
 [[noreturn]] void fail(std::string_view what, std::string_view remedy) {
-    const std::string line = fmt::format("{} ({}): {}.", what, SDL_GetError(), remedy);
+    const std::string_view cause = SDL_GetError();
+    const std::string line = cause.empty() ? fmt::format("{}: {}.", what, remedy)
+                                           : fmt::format("{} ({}): {}.", what, cause, remedy);
     SDL_Quit();
     throw SetupError(line);
 }

@@ -1,0 +1,124 @@
+#include "support/journey.h"
+#include "support/process.h"
+
+#include <csignal>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using drive::Json;
+namespace fs = std::filesystem;
+
+/// The scripted player as a program of its own, so that nothing but the disk can carry anything over.
+class Remote : public Process {
+public:
+    explicit Remote(const fs::path& store)
+        : Process(
+              fmt::format("{}/tarvolo-drive --fps 25 --data {}", buildFolder().string(), store.string())) {}
+
+    Json ask(const std::string& command) const {
+        writeLine(command);
+        const Json answer = Json::parse(readLine().value());
+        if (answer.at("ok") != true) throw drive::Refusal(command + ": " + answer.dump());
+        return answer.value("value", Json());
+    }
+
+    void taps(std::initializer_list<std::string> operations, float pause = 0.3f) const {
+        for (const std::string& operation : operations) {
+            ask("tap " + operation);
+            ask(fmt::format("wait {}", pause));
+        }
+    }
+
+    void toCity() const {
+        taps({"Hard.Pula", "Hard.Pula", "TelaIni.Single"}, 1.5f);
+        taps({"TelaIni.StartTeste"}, 12.5f);
+    }
+
+    void openShop() const {
+        const auto [x, y, z] = ask("where AreaBuy").get<std::array<float, 3>>();
+        ask(fmt::format("place {} {} {}", x, y, z));
+        ask("wait 0.5");
+        taps({"MovPlayer.InventOn"});
+    }
+
+    /// The design and the flag that the store has for a slot.
+    Json stored(int slot) const {
+        return {ask(fmt::format("get pref.ns{:02}", slot)), ask(fmt::format("get pref.vaga{}", slot))};
+    }
+};
+
+TEST(NewProcess, FindsTheKitesTheLineAndTheMoneyOfTheLastOne) {
+    const TemporaryFolder store;
+    {
+        Remote first(store.path());
+        first.ask("set pref.din 50.0");
+        first.toCity();
+        first.openShop();
+        first.taps({"Loja.Esc09", "Loja.Compra", "Loja.vende02", "Loja.Linhas", "Loja.Esc02", "Loja.Compra"});
+        first.taps({"Loja.FechaLoja"}, 3.5f);
+        first.readAll();
+        ASSERT_EQ(first.exitCode(), 0);
+    }
+    const Remote second(store.path());
+    second.toCity();
+    const std::pair<std::string, int> expected[]{
+        {"Menu.din", 50 - 1 + 1 - 28}, {"Invent.hp", 140},   {"Loja.corLin", 2},
+        {"Invent.vagaQuant", 3},       {"Invent.vaga02", 0}, {"Invent.vaga04", 1}};
+    for (const auto& [field, value] : expected) EXPECT_EQ(second.ask("get " + field), value) << field;
+    // By now the second game has saved what it loaded.
+    EXPECT_EQ(second.stored(4), Json({"Pip09 (Kite)", 1}));
+}
+
+TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
+    const Json owned{"Rai03 (Kite)", 1}, sold{"Xsimbol (Kite)", 0};
+    const TemporaryFolder store;
+    Remote first(store.path());
+    for (int slot = 1; slot <= game::SlotCount; ++slot) {
+        first.ask(fmt::format("set pref.ns{:02} {}", slot, owned[0].dump()));
+        first.ask(fmt::format("set pref.vaga{} 1", slot));
+    }
+    first.toCity();
+    first.openShop();
+    for (int slot = 1; slot <= game::SlotCount; ++slot) first.taps({fmt::format("Loja.vende{:02}", slot)}, 0);
+    // Three slots are surely saved, and the kill races with the next three.
+    first.taps({"Loja.FechaLoja"}, 1);
+    first.writeLine("wait 1.2");
+    first.stop(SIGKILL);
+    ASSERT_EQ(first.exitCode(), std::nullopt);
+
+    const Remote second(store.path());
+    EXPECT_EQ(second.ask("get pref.din"), 10 + game::SlotCount);
+    int saved = 0;
+    while (saved < game::SlotCount && second.stored(saved + 1) == sold) ++saved;
+    EXPECT_TRUE(saved >= 3 && saved < game::SlotCount) << saved;
+    for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), owned) << slot;
+}
+
+/// Starts the game with a video driver that has no OpenGL.
+void expectRefusal(const fs::path& program, std::string_view cause, std::string_view remedy) {
+    const TemporaryFolder home;
+    Process game(fmt::format("env SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME={} {} 2>&1",
+                             home.path().string(), program.string()));
+    const std::vector<std::string> log = game.readAll();
+    EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+    ASSERT_EQ(log.size(), 1u) << testing::PrintToString(log);
+    for (const std::string_view words : {cause, remedy})
+        EXPECT_NE(log[0].find(words), std::string::npos) << log[0];
+}
+
+TEST(BadStart, WithoutOpenGlOneLineSaysWhatToDo) {
+    expectRefusal(buildFolder() / "tarvolo", "OpenGL ES 3.0", "update the graphics driver");
+}
+
+TEST(BadStart, WithoutADataFileOneLineNamesIt) {
+    const TemporaryFolder copy;
+    fs::copy(buildFolder() / "tarvolo", copy.path());
+    fs::copy(buildFolder() / "data", copy.path() / "data",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove(copy.path() / "data/instruments.sf2");
+    expectRefusal(copy.path() / "tarvolo", "instruments.sf2", "install Tarvolo again");
+}
+
+} // namespace
