@@ -62,7 +62,7 @@ void bindWardrobe(const Hud& hud, const Features& f) {
 
 void bindSharedControls(const City& city, const Features& features) {
     bindCorner(city.hud, features);
-    features.adverts.offerButton.onTap(OP(features.money, ReporBonus));
+    features.adverts.offerButton.onTap(OP(features.money, ReporBonus)).onTap(OP(features.money, DinSom));
     bindKiteButton(city, features);
     bindWheel(features);
     bindShop(features);

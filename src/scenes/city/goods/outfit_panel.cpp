@@ -15,6 +15,8 @@ namespace theme = art::theme;
 
 constexpr Vec2 PanelSize{540, 676};
 constexpr float WheelRadius = 196, SlotSize = 124;
+/// Of the camera in its studio, until the editor moves it.
+constexpr Vec3 Viewpoint{0.55f, -2, 0.15f};
 
 /// Stays on the kite, with y pointing away from the flyer and z down, and keeps the kite in the picture's
 /// left half on screens of any shape.
@@ -29,7 +31,10 @@ public:
         constexpr float HalfHeight = 0.416f, LeastHalfWidth = 0.74f, MostHalfWidth = 0.8f;
         const Pose kite = kite_.drawnPose();
         const Quat facing = lookRotation(kite.rotation * axis::Forward);
-        object().setPose({kite.position + facing * Vec3(0.38f, 0.02f, 0), facing * euler(90, 0, 0)});
+        // The editor raises the eye for the second model, by more than a low picture has room for.
+        const float raised = Viewpoint.z - camera_.object().localPosition().z;
+        const Vec3 offset{0.38f, 0.02f - 0.75f * raised, 0};
+        object().setPose({kite.position + facing * offset, facing * euler(90, 0, 0)});
         const float aspect = float(scene().screenSize.x) / float(scene().screenSize.y);
         const float halfWidth = std::clamp(HalfHeight * aspect, LeastHalfWidth, MostHalfWidth);
         camera_.fieldOfView = 2 * glm::degrees(std::atan(halfWidth / aspect));
@@ -43,7 +48,7 @@ private:
 Camera& addCamera(const Fitting& f) {
     Object& studio = f.city.cameras.wheelPack.child("KiteStudio");
     Object& eye = studio.child("WheelCamera");
-    eye.setLocalPose({{0.55f, -2, 0.15f}, euler(-90, 0, 0)});
+    eye.setLocalPose({Viewpoint, euler(-90, 0, 0)});
     auto& camera = eye.add<Camera>();
     camera.mask = view::World | view::WheelOnly;
     camera.priority = 1;
@@ -109,7 +114,7 @@ TailView addTailPage(const Fitting& f, ui::Element& page) {
                  .button);
     const art::OptionRow option = w.optionRow(page, at({0, -226}, {500, 80}));
     say(f.city, option.caption, {"Rabiola na raia", "Tail on the raia", "Cola en la raia"});
-    option.face.color = Fitting::CellColor;
+    option.face.color = theme::Ink; // Its word is red or green.
     return {{.fita = f.kite.ribbon,
              .cor = art::PaintColors,
              .gauge = w.progressBar(page, at({0, 16}, {500, 22})).bar,
