@@ -16,7 +16,7 @@ using plan::PavementLevel;
 
 constexpr float PropSight = 90;
 /// Beyond this a chunk is drawn without its trim.
-constexpr float TrimDistance = 30;
+constexpr float TrimDistance = 20;
 
 /// A row of houses along a line, from its left end to its right as seen from the street.
 struct Frontage {

@@ -14,6 +14,7 @@ constexpr Color Chalk = rgb(0xF6F0E0);
 constexpr Color Timber = rgb(0xC98A4E);
 constexpr Color ClubGreen = rgb(0x23A562);
 constexpr Color ClubYellow = rgb(0xFFCB2E);
+constexpr std::array Produce{rgb(0xFF9420), rgb(0xE8382C), rgb(0x8CD040), rgb(0xFFDE3A), rgb(0x9A48A8)};
 
 /// A thin upright that is in the way of whoever walks into it.
 void post(Site& site, Vec2 at, float height, float radius, Color colour) {
@@ -86,7 +87,6 @@ void tyres(Site& site, float length) {
 }
 
 void marketStall(Site& site) {
-    constexpr std::array Produce{rgb(0xFF9420), rgb(0xE8382C), rgb(0x8CD040), rgb(0xFFDE3A), rgb(0x9A48A8)};
     constexpr Plot Table = around({}, {3.4f, 1.5f});
     const Color colour = site.random.pick(FestiveColours);
     block(site.shell(cell::Stripes, glm::mix(colour, color::White, 0.5f)), Table, 0, 0.8f);
@@ -130,6 +130,40 @@ void marketHall(Site& site) {
     });
     addBoard(site, cell::sign(cell::Sign::Market), {0, 3.3f, -0.55f}, 10);
     atEach(site, {{-10, 4}, {-5.5f, 4}, {5.5f, 4}, {10, 4}}, 0, 0, [&] { marketStall(site); });
+}
+
+/// A wind rose laid in coloured paving.
+void windRose(Site& site) {
+    constexpr float Level = 0.02f;
+    constexpr int Points = 8;
+    fill(site.ground(Ground::Paving), oval({}, Vec2(7), 32), Level / 2);
+    band(site.ground(Ground::Paving, rgb(0xE0705A)), oval({}, Vec2(7.4f), 32), Level,
+         oval({}, Vec2(6.8f), 32), Level);
+    for (int point = 0; point < Points; ++point) {
+        const bool cardinal = point % 2 == 0;
+        const Color colour = cardinal ? rgb(0x58A8FF) : rgb(0xFFD84A);
+        const Vec3 tip = bearing(0) * (cardinal ? 6.6f : 5);
+        site.at({0, Level, 0}, float(point) * 360 / Points, [&] {
+            site.ground(Ground::Paving, colour).triangle({}, bearing(-22.5f) * 2.4f, tip);
+            site.ground(Ground::Paving, shade(colour, 0.78f)).triangle({}, tip, bearing(22.5f) * 2.4f);
+        });
+    }
+}
+
+/// Crates of fruit, waiting for a stall.
+void crates(Site& site) {
+    for (const Vec3 crate : {Vec3(-0.45f, 0.4f, 0), Vec3(0.45f, 0.8f, 0.1f), Vec3(0.1f, 0.4f, -0.7f)}) {
+        const Plot plot = around({crate.x, crate.z}, {0.8f, 0.55f});
+        sides(site.shell(cell::Wood, Timber), plot, 0, crate.y);
+        mat(site.shell(cell::Fruit, site.random.pick(Produce)), plot, crate.y);
+    }
+    block(site.solid(Solid::Wood), Plot{}.grown(0.8f), 0, 0.8f);
+    groundShade(site, 1.6f);
+}
+
+void cornerFlag(Site& site) {
+    stick(site.trim(cell::Plain, Chalk), {}, {0, 1.5f, 0}, 0.025f, 3);
+    panel(site.smallLeaves(cutout::Garment.next(2), ClubYellow), {0.22f, 1.1f, 0}, {0.6f, 0.42f});
 }
 
 void pond(Site& site) {
@@ -202,6 +236,8 @@ void addPitch(Site& site) {
         fill(site.ground(Ground::Earth), oval({0, -3}, {23, 17.5f}, 36, 0.05f), 0.015f);
         chalkOutline(site, {{-20, -12}, {-20, 12}, {20, 12}, {20, -12}, {0, -12}, {0, 12}, {0, -12}});
         chalkOutline(site, oval({}, Vec2(4.5f), 20));
+        atEach(site, {{-20, -12}, {-20, 12}, {20, 12}, {20, -12}}, 0, 0, [&] { cornerFlag(site); });
+        scatter(site, around({0, -1}, {42, 30}), 0, 36, [&] { addTuft(site, false); });
         for (const float yaw : {90.0f, 270.0f}) site.at(bearing(yaw) * 20.0f, yaw, [&] { goal(site); });
         site.trim(cell::Stripes).ellipsoid({-3, 0.13f, -5}, Vec3(0.13f), 8, 5);
     });
@@ -216,6 +252,9 @@ void addPitch(Site& site) {
 }
 
 void addMarket(Site& site) {
+    site.at({63, PavementLevel, 114}, 0, [&] { windRose(site); });
+    atEach(site, {{58.5f, 124.8f}, {67.5f, 125}, {78, 123.5f}, {45, 124}}, PavementLevel, 15,
+           [&] { crates(site); });
     site.at({63, PavementLevel, 143.5f}, 0, [&] { marketHall(site); });
     atEach(site,
            {{45, 127},

@@ -24,8 +24,8 @@ struct Style {
 enum class Entrance { Door, Garage, Shop };
 
 Style pickStyle(Site& site, Color plaster) {
-    constexpr std::array Finishes{cell::Plaster, cell::Plaster, cell::Plaster, cell::WornPlaster,
-                                  cell::GlazedTiles};
+    constexpr std::array Finishes{cell::Plaster, cell::Plaster,     cell::Plaster,     cell::Plaster,
+                                  cell::Plaster, cell::WornPlaster, cell::WornPlaster, cell::GlazedTiles};
     return {{site.random.pick(Finishes), plaster},
             site.random.pick(DoorColours),
             site.random.below(cell::WindowCount)};
@@ -171,6 +171,12 @@ void addHouse(Site& site, Vec2 size, Color plaster) {
     addStoreys(site, plot, setBack ? Entrance::Door : site.random.pick(Entrances), style);
 }
 
+/// On the wall through the origin.
+void addMural(Site& site, float width) {
+    panel(site.shell(cell::Mural.next(site.random.below(cell::MuralCount))), {0, 0.15f, -0.07f},
+          {width, 2.7f});
+}
+
 void addStairs(Site& site, const Plot& flight, float landingEnd) {
     constexpr int Steps = 16;
     const float tread = flight.size().y / Steps;
@@ -206,8 +212,7 @@ void addTerrace(Site& site, float length, float depth) {
     });
     onEachWall(site, {{-length / 2, 3}, {length / 2, depth - 0.7f}}, 0, [&](int side, float width) {
         if (side % 2 == 1 && site.headroom(around({0, 3.5f}, {width, 7})) > StoreyHeight + 0.8f)
-            panel(site.shell(cell::Mural.next(site.random.below(cell::MuralCount))), {0, 0.15f, -0.07f},
-                  {width, 2.7f});
+            addMural(site, width);
     });
 }
 
@@ -224,6 +229,7 @@ void addSlabHouse(Site& site) {
         block(site.shell(cell::WornPlaster, style.finish.colour), wall, StoreyHeight, StoreyHeight + Parapet);
         block(site.solid(Solid::Wall), wall, StoreyHeight, StoreyHeight + Parapet);
     }
+    site.at({House.min.x, 0, 6}, 90, [&] { addMural(site, 7); });
     site.at({-3.6f, StoreyHeight, 7}, 90, [&] { addWashing(site, 5); });
     addStairs(site, {{4.5f, 0.5f}, {6.3f, 7}}, 10);
 }

@@ -55,6 +55,7 @@ void kiteShopInside(Site& site, const Plot& shop) {
             for (const float y : {0.9f, 2.1f}) kite(site, {x, y, 0}, 1.05f, site.random.real(-8, 8));
         });
     });
+    for (const float z : {2.5f, 7.4f}) addBunting(site, {shop.min.x, 3.6f, z}, {shop.max.x, 3.6f, z});
     const Plot counter = around({0, 5.6f}, {5, 0.7f});
     sides(site.trim(cell::Stripes, rgb(0x3C9AF0)), counter, 0, 0.92f);
     block(site.trim(cell::Wood, rgb(0xC98A4E)), counter.grown(0.08f), 0.92f, 1);

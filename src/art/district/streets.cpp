@@ -14,7 +14,7 @@ using namespace plan;
 
 constexpr float CornerRadius = 3.5f;
 constexpr float PaintLevel = StreetLevel + 0.02f;
-constexpr Color KerbPaint = rgb(0xF2EEE4);
+constexpr Color KerbPaint = rgb(0xDEDAD0);
 constexpr Color WhiteLine = rgb(0xE9E6DE);
 constexpr Color YellowLine = rgb(0xF2C034);
 /// Wheels meet a longer slope than the eye sees, and so ride over it.
@@ -133,8 +133,11 @@ void markStretch(Site& site, float length) {
 /// Poles down the right-hand kerb and trees down the left.
 void lineStretch(Site& site, float length) {
     constexpr float Kerbside = HalfStreet + 0.5f;
+    // The way into each block, at the middle of its side, stays open.
+    constexpr float OffAxis = 3.5f;
     std::optional<Vec3> lastTop;
-    inBays(length - 8, 18, [&](float z, float) {
+    inBays(length - 8, 18, [&](float middle, float) {
+        const float z = middle + OffAxis;
         std::optional<Vec3> top;
         site.at({Kerbside, 0, z}, 90, [&] {
             if (const float height = addPole(site); height > 0) top = Vec3(Kerbside, height, z);
@@ -143,7 +146,7 @@ void lineStretch(Site& site, float length) {
         lastTop = top;
     });
     inBays(length - 16, 16, [&](float z, float) {
-        site.at({-Kerbside - 0.2f, 0, z}, 0,
+        site.at({-Kerbside - 0.2f, 0, z - OffAxis}, 0,
                 [&] { site.random.chance(0.3f) ? addPalm(site) : addTree(site, 5.5f); });
     });
 }

@@ -58,7 +58,7 @@ Color paving(Vec2 at) {
     const Vec2 inSlab = glm::fract(at * 4.0f);
     const float joint = std::min(inSlab.x, inSlab.y) < 0.03f ? 0.78f : 1;
     const float tone = 0.95f + 0.08f * lot(IVec2(at * 4.0f)) + 0.04f * noise(at, 6) + 0.06f * grain(at);
-    return shade(rgb(0xD6C9B4), joint * tone);
+    return shade(rgb(0xC6B9A6), joint * tone);
 }
 
 Color waves(Vec2 at) {
@@ -72,11 +72,11 @@ Color waves(Vec2 at) {
 Color cobbles(Vec2 at) {
     const Pebble pebble = pebbleAt(at, 14);
     return shade(glm::mix(rgb(0xC9A486), rgb(0xB9AFA4), pebble.tone),
-                 0.7f + 0.3f * pebble.body + 0.06f * grain(at));
+                 0.68f + 0.26f * pebble.body + 0.06f * grain(at));
 }
 
 Color earth(Vec2 at) {
-    const Color soil = glm::mix(rgb(0xCF8850), rgb(0xE0A86C), 0.5f + 0.5f * noise(at, 4));
+    const Color soil = glm::mix(rgb(0xBF7E4E), rgb(0xD29E68), 0.5f + 0.5f * noise(at, 4));
     return shade(soil, 1 + 0.05f * noise(at, 24) + 0.1f * grain(at) + (grain(at) > 0.492f ? 0.15f : 0));
 }
 

@@ -55,8 +55,9 @@ void Pedestre::NextWayP() {
     const Vec3 waypoint = links_.pedWp[links_.dest];
     links_.nav.setDestination(waypoint);
     links_.colBox.object().setPosition(waypoint);
-    // Somebody who has fallen must not slide off at walking pace.
-    if (links_.anim.getInt("Action") == 0) Andar();
+    // Somebody who has fallen, or is coming to a halt, may still drift into the arrival box.
+    const bool halted = !links_.opti.enabled();
+    if (!halted && links_.anim.getInt("Action") == 0) Andar();
     links_.dest = (links_.dest + 1) % static_cast<int>(links_.pedWp.size());
 }
 

@@ -31,7 +31,7 @@ public:
         Animator& anim;
         Component& headAnim; ///< The face; switched only for a woman.
         Component& hairFx;   ///< Her hair.
-        Component& opti;     ///< What tells whether the person is seen.
+        Component& opti;     ///< Tells whether the person is seen; off while they are halted.
         Collider& bodyCol;
         Spawner fx; ///< The blow of the player's car.
     };

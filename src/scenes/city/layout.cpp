@@ -8,7 +8,7 @@ namespace {
 /// From the middle of the street to the middle of a lane.
 constexpr float Lane = 2.2f;
 /// A car turns so slowly that it must begin this far before a corner, and aim this far beyond it.
-constexpr float BeforeCorner = 7;
+constexpr float BeforeCorner = 10;
 constexpr float AfterCorner = 24;
 
 Spot facing(Vec2 point, float height, Vec2 direction) {

@@ -1,0 +1,158 @@
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/physics_world.h"
+#include "game/state/tags.h"
+#include "scenes/city/city_scene.h"
+#include "scenes/city/layout.h"
+#include "scenes/city/traffic/traffic.h"
+#include "scenes/city/world/world.h"
+#include "support/bench.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <utility>
+
+using namespace scenes;
+
+namespace {
+
+std::string named(Vec3 place) {
+    return fmt::format("({}, {}, {})", place.x, place.y, place.z);
+}
+
+float levelDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+struct District : testing::Test, Bench {
+    District() {
+        scene.system<NavWorld>().build(world.navSolids);
+        run(0.02f);
+    }
+
+    void expectClearSky(Vec3 feet) {
+        const Vec3 hand = feet + axis::Up * 1.4f;
+        for (int yaw = -60; yaw <= 60; ++yaw)
+            for (const float pitch : {-15.0f, -20.0f, -35.0f})
+                if (const auto hit =
+                        physics.raycast(hand, hand + euler(pitch, float(yaw), 0) * Vec3(0, 0, 150)))
+                    FAIL() << "from " << named(feet) << " a line meets " << named(hit->point);
+    }
+
+    static art::Library& library() {
+        static art::Library shared;
+        return shared;
+    }
+
+    const Workshop workshop{scene, game, library()};
+    const World world = buildWorld(workshop);
+    PhysicsWorld& physics = scene.system<PhysicsWorld>();
+};
+
+TEST_F(District, TheSkyIsClearFromEveryFlyingGroundAndFromTheRivalsRoundIt) {
+    for (const layout::Area& area : layout::Areas) {
+        for (const float x : {-5.0f, 0.0f, 5.0f}) expectClearSky(area.ground.position + Vec3(x, 0, 0));
+        for (const layout::Spot& rival : area.rivals) {
+            expectClearSky(rival.position);
+            EXPECT_TRUE(between(levelDistance(rival.position, area.ground.position), 40, 70))
+                << named(rival.position);
+        }
+    }
+}
+
+TEST_F(District, EverySpotIsOnTheGroundAndCanBeWalkedTo) {
+    std::vector<layout::Spot> spots(layout::ParkingSpots.begin(), layout::ParkingSpots.end());
+    spots.insert(spots.end(), layout::ChestPlaces.begin(), layout::ChestPlaces.end());
+    for (const layout::Limit& limit : layout::Limits) spots.push_back(limit.back);
+    for (const layout::Area& area : layout::Areas) {
+        spots.insert(spots.end(), area.rivals.begin(), area.rivals.end());
+        spots.insert(spots.end(), {area.ground, area.respawn, area.pro, area.seat, area.bicycle,
+                                   area.savePoint, area.wardrobe});
+    }
+    for (const layout::Spot& spot : spots) {
+        const auto floor = physics.raycast(spot.position + axis::Up * 2.0f, spot.position - axis::Up);
+        ASSERT_TRUE(floor) << named(spot.position);
+        EXPECT_NEAR(floor->point.y, spot.position.y, 0.03f) << named(spot.position);
+        EXPECT_TRUE(scene.system<NavWorld>().connected(layout::Start.position, spot.position, 1))
+            << named(spot.position);
+    }
+}
+
+/// Adds up how far something has gone round a point, in laps.
+struct LapCounter {
+    const Object& runner;
+    Vec3 middle;
+    Vec3 last = runner.position();
+    float laps = 0;
+
+    void count() {
+        const Vec3 from = last - middle;
+        last = runner.position();
+        const Vec3 to = last - middle;
+        laps += std::atan2(from.x * to.z - from.z * to.x, from.x * to.x + from.z * to.z) / (2 * Pi);
+    }
+};
+
+/// The parameter is the frames a second.
+struct Streets : District, testing::WithParamInterface<int> {
+    Streets() {
+        // The player, far from the streets, has no part in this.
+        city.player.root.hide();
+    }
+
+    std::vector<LapCounter> watch(std::string_view name, int count,
+                                  const std::function<Vec3(int)>& middle) const {
+        std::vector<LapCounter> counters;
+        for (int number = 1; number <= count; ++number)
+            counters.push_back({*scene.findObject(fmt::format("{}{:02}", name, number)), middle(number)});
+        return counters;
+    }
+
+    bool isOnTheRoad(const Object& car) {
+        return std::ranges::all_of(
+            std::array<Vec3, 4>{{{-0.9f, 0, -1.9f}, {0.9f, 0, -1.9f}, {-0.9f, 0, 1.9f}, {0.9f, 0, 1.9f}}},
+            [&](Vec3 corner) {
+                const Vec3 point = car.pose() * corner;
+                const auto hit = physics.raycast(point + axis::Up * 2.0f, point - axis::Up, layer::World);
+                return hit && hit->collider->tagged(game::tag::Chao);
+            });
+    }
+
+    bool grazesAParkedCar(const Object& car) const {
+        return std::ranges::any_of(layout::ParkingSpots, [&](const layout::Spot& spot) {
+            const Vec3 offset =
+                glm::abs(glm::inverse(spot.pose().rotation) * (car.position() - spot.position));
+            return offset.x < 2.2f && offset.z < 4;
+        });
+    }
+
+    const City city = buildCityFrame(workshop, layout::Start.pose());
+    const std::vector<std::reference_wrapper<Object>> groups = buildTraffic(city);
+    const float frameSeconds = 1 / float(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, Streets, testing::Values(15, 60));
+
+TEST_P(Streets, ForTenMinutesTheCarsKeepToTheRoadAndEverybodyGoesRound) {
+    constexpr float Tick = 0.2f;
+    std::vector<LapCounter> cars =
+        watch("Car", 4, [](int number) { return Vec3(128, 0, number % 2 ? 69 : 193); });
+    std::vector<LapCounter> walkers = watch("Pedestre", 12, [](int) { return Vec3(128, 0, 124); });
+    for (int minute = 1; minute <= 10; ++minute) {
+        for (int tick = 0; tick < 300; ++tick) {
+            run(Tick, frameSeconds);
+            for (LapCounter& car : cars) {
+                car.count();
+                ASSERT_TRUE(isOnTheRoad(car.runner) && !grazesAParkedCar(car.runner)) << named(car.last);
+            }
+        }
+        for (LapCounter& walker : walkers) {
+            walker.count();
+            EXPECT_GT(std::exchange(walker.laps, 0), 0.07f)
+                << "minute " << minute << " at " << named(walker.last);
+        }
+    }
+    for (const LapCounter& car : cars) EXPECT_GT(car.laps, 8);
+}
+
+} // namespace
