@@ -69,6 +69,19 @@ void addYard(Site& site, Vec2 centre) {
     });
 }
 
+/// What is seen behind the ring of houses, from the roofs and on the map.
+void addBackLots(Site& site) {
+    constexpr Plot Lots[]{{{-4, -4}, {88, 24}},     {{104, -4}, {260, 20}},   {{244, 20}, {260, 88}},
+                          {{244, 104}, {260, 260}}, {{168, 244}, {244, 260}}, {{-4, 244}, {152, 260}},
+                          {{-4, 168}, {12, 244}},   {{-4, 24}, {12, 152}}};
+    for (const Plot& lot : Lots) mat(site.ground(Ground::Grass, rgb(0xC8D8C0)), lot, PavementLevel + 0.03f);
+    inBays(250, 11, [&](float x, float) {
+        site.at({128 + x, PavementLevel, site.random.real(4, 9)}, 180, [&] {
+            addFarHouse(site.shell(cell::Plain), site.random, {8.5f, 7}, site.random.between(1, 3));
+        });
+    });
+}
+
 void addHouses(Site& site) {
     for (const Frontage& row : Ring) addRow(site, row);
     for (const Frontage& row : SouthernRows) addRow(site, row);
@@ -112,6 +125,7 @@ void modelDistrict(Site& site) {
     for (const auto add : {addSquare, addGarden, addChurch, addCarPark, addPitch, addMarket, addPark})
         add(site);
     lineStreets(site);
+    addBackLots(site);
 }
 
 DistrictMaterials::DistrictMaterials(Library& library) {

@@ -59,7 +59,7 @@ void addTree(Site& site, float height) {
     for (const float yaw : {20.0f, 140.0f, 260.0f})
         stick(site.trim(cell::Bark, BarkBrown), {0, fork, 0}, centre + bearing(yaw) * radii * 0.55f,
               girth / 2, 3);
-    crown(site.leaves(cutout::Leaves, colour), site.random, centre, radii, 20, height * 0.52f);
+    crown(site.leaves(cutout::Leaves, colour), site.random, centre, radii, 17, height * 0.55f);
     block(site.solid(Solid::Wall), Plot{}.grown(girth), 0, fork);
     groundShade(site, height * 0.45f);
 }

@@ -6,10 +6,10 @@ namespace scenes::layout {
 namespace {
 
 /// From the middle of the street to the middle of a lane.
-constexpr float Lane = 2.2f;
+constexpr float Lane = 1.9f;
 /// A car turns so slowly that it must begin this far before a corner, and aim this far beyond it.
-constexpr float BeforeCorner = 10;
-constexpr float AfterCorner = 24;
+constexpr float BeforeCorner = 12.5f;
+constexpr float AfterCorner = 30;
 
 Spot facing(Vec2 point, float height, Vec2 direction) {
     return {{point.x, height, point.y}, glm::degrees(std::atan2(direction.x, direction.y))};

@@ -48,7 +48,7 @@ Object& addCash(const City& city, Object& chest) {
 
 Light& addGlow(Object& chest) {
     Light& glow = chest.child("Glow", {0, 1, 0.5f}).add<Light>(Light::Kind::Lamp);
-    glow.color = rgb(0xFFD870);
+    glow.color = shade(rgb(0xFFD870), 0.3f);
     glow.range = 1.5f;
     glow.intensity = 0;
     glow.disable();
