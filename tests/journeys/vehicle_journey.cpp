@@ -218,7 +218,7 @@ TEST(Vehicles, AWallStopsTheCarAtFullNitroAndCracksItsWindscreen) {
     Ride game(Car, {.framesPerSecond = 15});
     game.clearStreets();
     game.boardAt(RunUp);
-    const MeshRenderer& glass = *game.object("Glass").find<MeshRenderer>();
+    const MeshRenderer& glass = *game.object("Windscreen").find<MeshRenderer>();
     const MaterialRef whole = glass.material;
     game.tap("Car.NitroOn");
     game.set("Acel", true);

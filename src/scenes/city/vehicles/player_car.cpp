@@ -63,6 +63,7 @@ PlayerCar buildCar(const City& city, const VehicleHud& hud) {
     Object& root = under.root;
     const art::CarModel model = art::addCar(under.sprung, city.library, 0, art::Glazing::Clear);
     const art::CarGlass glass = art::addGlass(model, city.library);
+    glass.renderer.object().name = "Windscreen";
     BoxCollider& doorZone = addZone(root, "CarEnter", CarDoorZone);
     doorZone.object().tag = "EnterCar";
     addBarrier(root, car::Size);
