@@ -191,17 +191,20 @@ TEST_F(PlayerKite, ATangleLeftAloneIsLostOnTheBar) {
     EXPECT_EQ(state.rig(Rig::B01).pip.relo, KiteState::OnLine);
 }
 
-TEST_F(PlayerKite, ADuellistSlipsOutOfALostTangleOnAnEvenSecond) {
-    for (const int second : {0, 1}) {
-        tangleWith(Rig::Pro);
-        heave(4);
-        EXPECT_EQ(eixo.embol, Rig::Pro);
-        state.menu.clockS = second;
-        heave(2);
-        EXPECT_EQ(eixo.embol, Rig::None);
-        EXPECT_EQ(state.rig(Rig::Pro).pip.relo, second == 0 ? KiteState::OnLine : KiteState::Cut);
-    }
+// A field for each second, since the lines of one tangle would meet again in setting up the next.
+struct DuellistAtSecond : PlayerKite, testing::WithParamInterface<int> {};
+
+TEST_P(DuellistAtSecond, SlipsOutOfALostTangleIfItIsEven) {
+    tangleWith(Rig::Pro);
+    heave(4);
+    EXPECT_EQ(eixo.embol, Rig::Pro);
+    state.menu.clockS = GetParam();
+    heave(2);
+    EXPECT_EQ(eixo.embol, Rig::None);
+    EXPECT_EQ(state.rig(Rig::Pro).pip.relo, GetParam() == 0 ? KiteState::OnLine : KiteState::Cut);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerKite, DuellistAtSecond, testing::Values(0, 1));
 
 TEST_F(PlayerKite, TwoLinesThatCrossAtTopSpeedMeetExactlyOnce) {
     // A pull on the shortest band is the fastest turn; on this much line it is beyond any real speed.

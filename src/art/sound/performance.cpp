@@ -3,6 +3,7 @@
 #include "engine/platform/files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fluidsynth.h>
 
 namespace art::music {
@@ -127,8 +128,8 @@ private:
         const int frames = static_cast<int>(samples.size() / 2);
         fluid_synth_write_float(synth_.get(), frames, samples.data(), 0, 2, samples.data(), 1, 2);
         for (int i = 0; i < 2 * frames; ++i) {
-            const float fade =
-                std::clamp(float(end_ - now_ - i / 2) / (FadeSeconds * SampleRate), 0.0f, 1.0f);
+            const auto framesLeft = end_ - now_ - i / 2;
+            const float fade = std::clamp(float(framesLeft) / (FadeSeconds * SampleRate), 0.0f, 1.0f);
             samples[i] = fade * Ceiling * std::tanh(samples[i] / Ceiling);
         }
         now_ += frames;
