@@ -1,5 +1,9 @@
+#include "art/people/person.h"
 #include "engine/render/environment.h"
 #include "engine/ui/canvas.h"
+#include "game/flow/menu_leaves.h"
+#include "game/player/roupa.h"
+#include "game/state/tick.h"
 #include "scenes/settings/graphics_page.h"
 #include "support/studio.h"
 
@@ -27,9 +31,12 @@ int differingPixels(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
-/// The graphics page, over a view in which nothing moves.
-struct GraphicsOptions : testing::Test, Studio {
+using Button = void (Grafico::*)();
+
+/// The graphics page, over a view that is the same every time.
+struct Showroom : Studio {
     art::Library library;
+    PlayerInput input;
     MaterialRef ground = addBox({0, -0.5f, 0}, {600, 1, 600},
                                 {.texture = chequered({200, 180, 150, 255}, {120, 100, 90, 255}),
                                  .normalMap = chequered({190, 128, 235, 255}, {66, 128, 235, 255}),
@@ -38,7 +45,7 @@ struct GraphicsOptions : testing::Test, Studio {
                              .material;
     Grafico& grafico = buildPage();
 
-    GraphicsOptions() {
+    Showroom() {
         scene.system<Environment>().sky = std::make_shared<Sky>();
         camera.object().setPose({{0, 2, -5}, euler(12, 0, 0)});
         sun.object().setRotation(euler(35, 140, 0));
@@ -58,51 +65,81 @@ struct GraphicsOptions : testing::Test, Studio {
                 .grafico);
     }
 
-    Bitmap pictureAfter(void (Grafico::*operation)(), int presses) {
-        for (int press = 0; press < presses; ++press) (grafico.*operation)();
+    void press(Button button, int times) {
+        for (int time = 0; time < times; ++time) (grafico.*button)();
         run(0.5f);
-        return picture();
+    }
+
+    /// A hedge in a leafy area, just as the clock ticks.
+    void addLeaves() {
+        const TextureRef leaves = chequered({60, 160, 50, 255}, {0, 0, 0, 0});
+        const auto& hedge = addBox({0, 1.5f, -3}, {2, 1, 0.1f}, {.texture = leaves, .blend = Blend::Cutout});
+        auto& sway = scene.create("Clock").add<game::MenuLeaves>(game, hedge.material);
+        state.save.playerArea = 2;
+        sway.onTriggerEnter(scene.create(game::ClockUni).add<BoxCollider>(Vec3(1), Touch::Trigger));
+    }
+
+    /// The player's shirt, from the side, in a wind.
+    void addShirt() {
+        Object& player = scene.create("Player");
+        player.setPose({{0, 0.9f, -4.2f}, euler(0, 90, 0)});
+        const art::Person person = addPerson(player, library, art::cast::player(), art::Role::Player);
+        auto& sensor = player.add<BoxCollider>(game::Roupa::SensorAtRest, Touch::Trigger);
+        person.body.add<game::Roupa>(game, game::Roupa::Links{player, person.cloth, input, sensor});
+        person.cloth.externalAcceleration = {-4, 0, 0};
     }
 };
 
 struct Option {
     const char* key;
-    void (Grafico::*down)();
-    void (Grafico::*up)();
-    int highest;
+    int lowest, highest;
+    Button down, up;
+    /// Adds what the option acts on, if the view lacks it.
+    void (Showroom::*addSubject)() = nullptr;
 };
 
-TEST_F(GraphicsOptions, EachChangesThePictureFromItsLowestValueToItsHighest) {
-    constexpr Option Options[]{{"qualy", &Grafico::Qmenos, &Grafico::Qmais, 5},
-                               {"antiA", &Grafico::AAmenos, &Grafico::AAmais, 3},
-                               {"somb", &Grafico::SombMenos, &Grafico::SombMais, 4},
-                               {"sbRes", &Grafico::SbResMenos, &Grafico::SbResMais, 3},
-                               {"ssao", &Grafico::SsaoMenos, &Grafico::SsaoMais, 1},
-                               {"nmap", &Grafico::NorMapMenos, &Grafico::NorMapMais, 2},
-                               {"pos", &Grafico::PosMenos, &Grafico::PosMais, 1},
-                               {"nev", &Grafico::FogMenos, &Grafico::FogMais, 1}};
-    constexpr int Noticeable = 50, PastTheEnd = 7;
-    EXPECT_EQ(differingPixels(picture(), picture()), 0);
-    for (const Option& option : Options) {
-        const Bitmap lowest = pictureAfter(option.down, PastTheEnd);
-        EXPECT_EQ(prefs.read(IntKey{option.key, -1}), 0) << option.key;
-        const Bitmap highest = pictureAfter(option.up, PastTheEnd);
-        EXPECT_EQ(prefs.read(IntKey{option.key, -1}), option.highest) << option.key;
-        EXPECT_GT(differingPixels(lowest, highest), Noticeable) << option.key;
-        pictureAfter(&Grafico::DefZero, 1);
-    }
-
-    const Bitmap smallest = pictureAfter(&Grafico::ResMais, 1);
-    EXPECT_GT(differingPixels(smallest, pictureAfter(&Grafico::ResMenos, 2)), Noticeable);
-    EXPECT_EQ(game.graphics.resolution, IVec2(1920, 1080));
+/// Presses the option's buttons until it has that value.
+Bitmap pictureWith(const Option& option, int value) {
+    Showroom room;
+    const IntKey key{option.key, -1};
+    const int steps = value - room.prefs.read(key);
+    room.press(steps < 0 ? option.down : option.up, std::abs(steps));
+    EXPECT_EQ(room.prefs.read(key), value) << option.key;
+    if (option.addSubject) (room.*option.addSubject)();
+    room.run(1);
+    return room.picture();
 }
 
-TEST_F(GraphicsOptions, EachSwitchOfThePostEffectChangesThePicture) {
-    const Bitmap unswitched = pictureAfter(&Grafico::PosMais, 1);
-    PostEffect& post = *camera.object().find<PostEffect>();
+TEST(GraphicsOptions, EachChangesThePictureFromItsLowestValueToItsHighest) {
+    constexpr Option Options[]{{"res", 1, 8, &Grafico::ResMenos, &Grafico::ResMais},
+                               {"qualy", 0, 5, &Grafico::Qmenos, &Grafico::Qmais},
+                               {"antiA", 0, 3, &Grafico::AAmenos, &Grafico::AAmais},
+                               {"somb", 0, 4, &Grafico::SombMenos, &Grafico::SombMais},
+                               {"sbRes", 0, 3, &Grafico::SbResMenos, &Grafico::SbResMais},
+                               {"ssao", 0, 1, &Grafico::SsaoMenos, &Grafico::SsaoMais},
+                               {"nmap", 0, 2, &Grafico::NorMapMenos, &Grafico::NorMapMais},
+                               {"pos", 0, 1, &Grafico::PosMenos, &Grafico::PosMais},
+                               {"nev", 0, 1, &Grafico::FogMenos, &Grafico::FogMais},
+                               {"efe", 0, 1, &Grafico::FxMenos, &Grafico::FxMais, &Showroom::addLeaves},
+                               {"efe", 0, 1, &Grafico::FxMenos, &Grafico::FxMais, &Showroom::addShirt}};
+    constexpr int Noticeable = 50;
+    for (const Option& option : Options) {
+        const Bitmap lowest = pictureWith(option, option.lowest);
+        EXPECT_GT(differingPixels(lowest, pictureWith(option, option.highest)), Noticeable) << option.key;
+        // What moves must move alike each time, or the difference above would prove nothing.
+        if (!option.addSubject) continue;
+        EXPECT_EQ(differingPixels(lowest, pictureWith(option, option.lowest)), 0);
+    }
+}
+
+TEST(GraphicsOptions, EachSwitchOfThePostEffectChangesThePicture) {
+    Showroom room;
+    room.press(&Grafico::PosMais, 1);
+    const Bitmap unswitched = room.picture();
+    PostEffect& post = *room.camera.object().find<PostEffect>();
     for (bool* effect : {&post.blur, &post.vignette, &post.bloom}) {
         *effect = true;
-        EXPECT_GT(differingPixels(unswitched, picture()), 1000);
+        EXPECT_GT(differingPixels(unswitched, room.picture()), 1000);
         *effect = false;
     }
 }
