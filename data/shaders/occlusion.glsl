@@ -16,20 +16,25 @@ float nearness(vec2 uv) {
 }
 
 void main() {
-    float here = nearness(vUv);
+    // Only whole pixels of depth can be read. Unless opposite neighbours are equally many pixels away, flat
+    // ground seen at a slant would pass for a crease.
+    vec2 size = vec2(textureSize(uPicture, 0));
+    vec2 middle = (floor(vUv * size) + 0.5) / size;
+    float here = nearness(middle);
     vec2 reach = min(Radius * here, 0.16 * uLens.y) * 0.5 / uLens.xy;
     float turn = 6.2832 * fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698)));
     vec2 way = vec2(cos(turn), sin(turn));
     float hidden = 0.0;
     for (int pair = 1; pair <= Pairs; ++pair) {
         float share = float(pair) / float(Pairs);
-        vec2 offset = way * reach * share;
+        vec2 offset = round(way * reach * share * size) / size;
+        offset *= step(abs(offset), min(middle, 1.0 - middle));
         // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
-        float ahead = 1.0 / here - 2.0 / (nearness(vUv + offset) + nearness(vUv - offset));
+        float ahead = 1.0 / here - 2.0 / (nearness(middle + offset) + nearness(middle - offset));
         ahead /= Radius * share;
         hidden += saturate(ahead * 2.0 - 0.1) * saturate(1.6 - ahead);
         way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);
     }
-    pixel = vec4(1.0 - 0.5 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
+    pixel = vec4(1.0 - 0.8 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
 }
 #endif

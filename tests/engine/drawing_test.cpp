@@ -62,6 +62,17 @@ TEST_F(Drawing, AThreadFarAwayIsAnEvenLineOverAPixelWideAtAnyZoom) {
     }
 }
 
+TEST_F(Drawing, OcclusionDarkensACreaseAndLeavesOpenGroundAloneAtAnySlant) {
+    camera.object().setPose({{0, 2, 0}, euler(5, 0, 0)});
+    addBox({0, -0.5f, 0}, {200, 1, 200}, {.shading = Shading::Unlit});
+    addBox({3, 1, 6}, Vec3(2), {.shading = Shading::Unlit});
+    camera.object().add<AmbientOcclusion>();
+    const Bitmap shown = picture();
+    EXPECT_LT(at(shown, {3, 0.05f, 5}).r, 225);
+    for (const float ahead : {5.0f, 10.0f, 15.0f, 25.0f})
+        EXPECT_GT(at(shown, {-2, 0, ahead}).r, 250) << ahead;
+}
+
 TEST_F(Drawing, AShadowFallsAwayFromTheSunAndOpenGroundStaysClean) {
     camera.object().setPose({{0, 10, -6}, euler(55, 0, 0)});
     addBox({0, -0.5f, 0}, {60, 1, 60}, {.color = rgb(0xC0C0C0)});

@@ -135,7 +135,7 @@ DistrictMaterials::DistrictMaterials(Library& library) {
         {.texture = textures.cutouts, .shading = Shading::Paper, .blend = Blend::Cutout, .twoSided = true});
     for (int i = 0; i < TexturedGroundCount; ++i)
         ground[i] = makeMaterial(
-            {.texture = textures.ground[i], .normalMap = textures.groundNormals[i], .gloss = 0.08f});
+            {.texture = textures.ground[i], .normalMap = textures.groundNormals[i], .gloss = 0.2f});
     ground[static_cast<int>(Ground::Water)]->gloss = 0.8f;
     ground[static_cast<int>(Ground::Paint)] = makeMaterial();
     ground[static_cast<int>(Ground::Shade)] =

@@ -123,7 +123,7 @@ Bitmap normalsOf(const Bitmap& picture) {
         for (int x = 0; x < Side; ++x) {
             const Vec2 fall = height(x, y) - Vec2(height(x + 1, y), height(x, y + 1));
             normals.at(x, y) =
-                toBytes({glm::normalize(Vec3(glm::clamp(fall * 2.0f, -0.4f, 0.4f), 1)) / 2.0f + 0.5f, 1});
+                toBytes({glm::normalize(Vec3(glm::clamp(fall * 4.5f, -0.8f, 0.8f), 1)) / 2.0f + 0.5f, 1});
         }
     }
     return normals;

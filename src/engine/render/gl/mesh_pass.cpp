@@ -33,7 +33,15 @@ void feedShape(std::size_t first) {
     feed(Tint, &Record::color, first);
 }
 
+void samplePictureWith(GLuint sampler) {
+    glBindSampler(static_cast<GLuint>(Unit::Picture), sampler);
+}
+
 } // namespace
+
+MeshPass::MeshPass(Device& device) : device_(device) {
+    glSamplerParameteri(fading_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
 
 void MeshPass::load(const DrawList& list) {
     upload(GL_ARRAY_BUFFER, instances_, list.instances);
@@ -61,6 +69,7 @@ void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows sh
         draw(batch);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    samplePictureWith(0);
 }
 
 void MeshPass::useMaterial(const Material& material, Shadows shadows) {
@@ -72,6 +81,7 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows) {
                           showsBothSides(material), material.fogged && material.blend != Blend::Additive});
     program.set("uFinish", {material.gloss, 0, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
+    samplePictureWith(features & feature::Bumped ? fading_ : 0u);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
     setEnabled(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout);
     glBlendFunc(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);

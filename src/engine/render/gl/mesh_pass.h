@@ -8,7 +8,7 @@ namespace engine::gl {
 /// Draws the meshes of a draw list into whichever target is bound.
 class MeshPass {
 public:
-    explicit MeshPass(Device& device) : device_(device) {}
+    explicit MeshPass(Device& device);
 
     /// Once a frame, before any drawing.
     void load(const DrawList& list);
@@ -23,6 +23,9 @@ private:
     Device& device_;
     VertexArray inputs_;
     Buffer instances_, posed_;
+    /// Repeats a texture and fades between its smaller copies. That costs a second look-up, so it is kept for
+    /// bumped surfaces: the ground, across which the steps between the copies would show as bands.
+    Sampler fading_;
 };
 
 } // namespace engine::gl

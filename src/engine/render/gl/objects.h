@@ -29,6 +29,7 @@ private:
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using TextureName = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
