@@ -28,6 +28,7 @@ void main() {
     for (int pair = 1; pair <= Pairs; ++pair) {
         float share = float(pair) / float(Pairs);
         vec2 offset = round(way * reach * share * size) / size;
+        // A pair that would reach outside the picture is left out.
         offset *= step(abs(offset), min(middle, 1.0 - middle));
         // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
         float ahead = 1.0 / here - 2.0 / (nearness(middle + offset) + nearness(middle - offset));
@@ -35,6 +36,6 @@ void main() {
         hidden += saturate(ahead * 2.0 - 0.1) * saturate(1.6 - ahead);
         way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);
     }
-    pixel = vec4(1.0 - 0.8 * hidden / float(Pairs) * saturate(here * 120.0 - 1.0));
+    pixel = vec4(1.0 - 0.6 * saturate(2.0 * hidden / float(Pairs)) * saturate(here * 120.0 - 1.0));
 }
 #endif

@@ -75,7 +75,7 @@ void addCopse(MeshBuilder& builder, Random& random) {
 /// Houses crowd some slopes and woods take the others.
 MeshRef settlement(float fromYaw, float toYaw, Random& random) {
     MeshBuilder builder;
-    for (int i = 0; i < 130; ++i) {
+    for (int i = 0; i < 65; ++i) {
         const float yaw = random.real(fromYaw, toYaw);
         const float beyond = random.real(4, 105);
         const Vec3 place = groundAt(yaw, beyond);

@@ -13,7 +13,7 @@ struct Hills {
     /// For the grass texture.
     MeshRef slopes;
     /// The houses and woods of each sixth of the horizon, for the opaque sheet.
-    std::array<MeshRef, 6> settlements;
+    std::array<MeshRef, 12> settlements;
 };
 
 Hills modelHills();

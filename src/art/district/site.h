@@ -27,7 +27,7 @@ struct Chunk {
 /// current frame. Things are modelled with their front toward -z.
 class Site {
 public:
-    static constexpr int ChunksAcross = 4;
+    static constexpr int ChunksAcross = 5;
 
     /// Keeps the sky clear for those who fly kites from `flyers`, and the ground clear at `reserved`.
     explicit Site(std::vector<Vec3> flyers = {}, std::vector<Vec3> reserved = {})

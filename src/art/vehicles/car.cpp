@@ -62,7 +62,7 @@ CarModel addCar(Object& parent, Library& library, int look, Glazing glazing) {
         .rearAxle = root.child("RearAxle", car::RearWheel * Vec3(0, 1, 1)),
         .renderer = root.add<MeshRenderer>(meshes.near, makeMaterial(material)),
     };
-    model.renderer.levels = {{22, meshes.middle}, {60, meshes.far}};
+    model.renderer.levels = {{16, meshes.middle}, {60, meshes.far}};
     model.renderer.viewDistance = ViewDistance;
     root.add<RigidParts>(model.renderer, std::vector<const Object*>{&model.chassis, &model.leftWheel,
                                                                     &model.rightWheel, &model.rearAxle});
