@@ -1,13 +1,18 @@
 // tarvolo-tour FOLDER [WIDTH HEIGHT [LANGUAGE]]: plays through the game and writes screenshots.
 
+#include "drive/duelling.h"
 #include "drive/playthrough.h"
 #include "engine/base/log.h"
+#include "scenes/city/layout.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
 using namespace game;
+
+/// Metres: short enough for the flyer, the roofs and the kites to share a picture.
+constexpr float ShortLine = 16;
 
 class Tour : public drive::Playthrough {
 public:
@@ -20,6 +25,7 @@ public:
         constexpr std::array Buttons{"Portugues", "Ingles", "Espanhol"};
         taps({fmt::format("Hard.{}", Buttons.at(language))}, 3);
         snap("hardware");
+        chooseBestGraphics();
         toTitle();
         taps({fmt::format("TelaIni.{}", Buttons.at(language))}, 2);
         snap("title");
@@ -53,26 +59,24 @@ public:
         hold("Eixo.vaiOn", 2.5f);
         wait(2);
         snap("flying");
-        hold("Eixo.vaiOn", 10);
-        const auto met = [this] { return state().menu.xpShow > 0 || state().eixo.embol != Rig::None; };
-        until([&] { return met() || state().pipa.relo != KiteState::OnLine; }, 120);
-        wait(0.3f);
-        snap("fight");
+        fight();
         comeDown();
     }
 
+    /// Comes last, because it need not be played out.
     void duel() {
-        go("ProAi");
+        go("Campo1");
+        go(where("ProAi") + Vec3(0.9f, 0, -1.3f));
+        wait(1);
         snap("invitation");
         taps({"ProAi.Gox1"}, 4.5f);
         snap("duel-round");
         wait(5);
-        launch(20);
-        wait(3);
+        const auto closing = [this] {
+            return state().eixo.dist > ShortLine - 1 && nearMyKite("ProFullDock", 7);
+        };
+        drive::holdLineUntil(*this, ShortLine, closing, 60);
         snap("duel");
-        comeDown();
-        leaveForTitle();
-        toCity();
     }
 
     void shopping() {
@@ -85,14 +89,16 @@ public:
     }
 
     void vehicles() {
-        go("BikeEnter");
-        taps({"Bike.BikeEntra"}, 1);
-        ride("Bike.GrauOn", "bicycle");
-        taps({"Bike.BikeSai"}, 1);
-        go("EnterCar02");
-        wait(1);
-        taps({"Car.CarEntra", "Car.NitroOn"}, 0.8f);
-        ride("Car.AcelOn", "car");
+        board("MyBike", "Bike.BikeEntra", scenes::layout::onPavement(122, 60, 20));
+        ride("Bike.GrauOn", "bicycle", 0);
+        ride("Bike.GrauOn", "wheelie", 0.7f);
+        taps({"Bike.BikeSai"}, 2);
+        board("MyCar", "Car.CarEntra", scenes::layout::onStreet(215, 42, 270));
+        taps({"Car.NitroOn"});
+        ride("Car.AcelOn", "car", 0);
+        ride("Car.AcelOn", "car-close", -0.35f);
+        hold("Car.BackOn", 1.5f);
+        taps({"Car.CarSai"}, 3);
     }
 
 private:
@@ -104,9 +110,43 @@ private:
         taps({close});
     }
 
-    void ride(const std::string& pedal, std::string_view name) {
+    void chooseBestGraphics() {
+        constexpr std::pair<const char*, int> Best[]{{"defGfx", 1}, {"res", 0},  {"qualy", 5},
+                                                     {"antiA", 3},  {"somb", 4}, {"sbRes", 3},
+                                                     {"ssao", 1},   {"pos", 1},  {"nmap", 2}};
+        for (const auto& [key, value] : Best) set(fmt::format("pref.{}", key), value);
+    }
+
+    bool nearMyKite(std::string_view kite, float metres) {
+        return glm::distance(where(kite), where("MyFullDock")) < metres;
+    }
+
+    /// Brings a rival with a worn line alongside, and waits for him to attack.
+    void fight() {
+        object("B03").setPosition(where("Player") + Vec3(7, 0, 3));
+        const auto cut = [this] {
+            state().rig(Rig::B03).lin.hp = 50;
+            return state().menu.xpShow > 0;
+        };
+        drive::holdLineUntil(*this, ShortLine, cut, 240);
+        wait(0.12f);
+        snap("fight");
+    }
+
+    void board(std::string_view vehicle, std::string_view mount, const scenes::layout::Spot& spot) {
+        go(spot.pose() * Vec3(-4, 0, 0)); // Entering an area moves the vehicles, so that comes first.
+        object(vehicle).setPose(spot.pose());
+        go(spot.pose() * Vec3(-1.15f, 0, 0));
+        taps({mount}, 1);
+    }
+
+    /// `swing` is how hard the camera is pushed round meanwhile.
+    void ride(const std::string& pedal, std::string_view name, float swing) {
         press(pedal);
-        wait(1.6f);
+        stick("UiVeicLook", {swing, 0});
+        wait(1.2f);
+        liftStick("UiVeicLook");
+        wait(0.4f);
         snap(name);
         release(pedal);
     }
@@ -133,9 +173,9 @@ int main(int count, char** words) try {
     tour.frontDoor(argument(4, static_cast<int>(Language::English)));
     tour.areas();
     tour.flight();
+    tour.vehicles();
     tour.shopping();
     tour.duel();
-    tour.vehicles();
     fmt::print("The screenshots are in {}\n", folder.string());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
