@@ -1,4 +1,4 @@
-#include "engine/math/easing.h"
+#include "drive/sparring.h"
 #include "engine/render/line_renderer.h"
 #include "game/kite/contest.h"
 #include "support/journey.h"
@@ -8,45 +8,14 @@ using namespace game;
 namespace {
 
 /// The player flies 40 m of line, under a sky that holds only the rivals that a test brings near.
-struct KiteFight : testing::Test, Journey {
-    KiteFight() : Journey({.framesPerSecond = 25}) {
+struct KiteFight : testing::Test, drive::Sparring {
+    KiteFight() : Sparring({.framesPerSecond = 25}) {
         toCity();
         for (int number = 1; number <= RivalCount; ++number) part(rigNumbered(number), "Rig").hide();
         launch(40);
         wait(2);
         state().invent.shield = 0;
         kitesLeft = state().invent.vagaQuant;
-    }
-
-    Object& part(Rig rig, const std::string& name) { return object(nameOf(rig) + name); }
-    Vec3 onMyLine(float along) { return blend(where("MyPivot"), where("MyFullDock"), along); }
-
-    /// Stands a rival beside the player, with a line of that strength.
-    RigState& bring(Rig rig, float aside, int strength) {
-        part(rig, "").setPosition(where("Player") + Vec3(aside, 0, 0));
-        part(rig, "Rig").show();
-        state().rig(rig).lin.hp = strength;
-        return state().rig(rig);
-    }
-
-    void holdKiteAt(Rig rig, Vec3 point, float beyond = 0) {
-        Object& pivot = part(rig, "Pivot");
-        pivot.lookAt(point);
-        part(rig, "KitePoint").setLocalPosition({0, 0, glm::distance(pivot.position(), point) + beyond});
-        state().rig(rig).eixo.decide = 0;
-    }
-
-    /// Lowers a rival's line through a point, until something happens.
-    bool sweepLine(Rig rig, Vec3 point, const std::function<bool()>& happened) {
-        for (float above = 6; above > -6 && !happened(); above -= 4 * frameSeconds()) {
-            holdKiteAt(rig, point + axis::Up * above, 14);
-            runFrame();
-        }
-        return happened();
-    }
-
-    bool crossMyLine(Rig rig) {
-        return sweepLine(rig, onMyLine(0.6f), [&] { return lost() || isCut(rig); });
     }
 
     /// Flies a rival's kite in from above, so that its tail brushes the end of the player's line.
@@ -61,25 +30,6 @@ struct KiteFight : testing::Test, Journey {
         return state().eixo.embol == rig;
     }
 
-    /// Cuts a rival, and has its loose kite come down over the player's line.
-    bool catchKite(Rig rig) {
-        const RigState& rival = bring(rig, 12, 50);
-        if (!crossMyLine(rig)) return false;
-        wait(1.2f);
-        Object& kite = part(rig, "FullDock");
-        kite.setPosition(onMyLine(0.5f) + Vec3(0, 9, 0));
-        wait(1);
-        for (float t = 0; t < 9 && rival.rabi.aparo == CatchState::None; t += frameSeconds()) {
-            const Vec3 way = onMyLine(0.5f) - part(rig, "Catch").position();
-            kite.setPosition(kite.position() + glm::normalize(way) * 2.0f * frameSeconds());
-            runFrame();
-        }
-        wait(0.2f);
-        return rival.rabi.aparo == CatchState::Caught;
-    }
-
-    bool lost() { return state().pipa.relo == KiteState::Cut; }
-    bool isCut(Rig rig) { return state().rig(rig).pip.relo == KiteState::Cut; }
     int kitesGained() { return state().invent.vagaQuant - kitesLeft; }
 
     void pickUp(const std::string& copy) {

@@ -41,13 +41,7 @@ struct Ride : Journey {
             if (thing->tag == "Finish" || thing->name.starts_with("Pedestr")) rootOf(*thing).hide();
     }
 
-    /// Brings the vehicle to a spot, steps up to it and gets on.
-    void boardAt(const layout::Spot& spot) {
-        go(spot.pose() * Vec3(-4, 0, 0)); // Entering an area moves the vehicles, so that comes first.
-        vehicle().setPose(spot.pose());
-        go(spot.pose() * Vec3(-1.15f, 0, 0));
-        taps({kind.mount});
-    }
+    void boardAt(const layout::Spot& spot) { board(kind.object, kind.mount, spot.pose()); }
 
     void set(const char* button, bool down) {
         const std::string operation = kind.rules + "." + button + "On";

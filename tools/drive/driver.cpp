@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -23,13 +24,14 @@ Driver::Driver(const Options& options, art::Library& library)
     : app_(options.app, library), frameSeconds_(1 / options.framesPerSecond),
       fields_(game::fieldsOf(state())) {
     app_.onLeavingScene = [this] {
-        if (audio_) audio_->releaseAll();
+        if (recording_) recording_->output.releaseAll();
     };
 }
 
 void Driver::runFrame() {
     app_.runFrame(frameSeconds_);
     ++framesRun_;
+    if (recording_) recordFrame();
 }
 
 void Driver::wait(float seconds) {
@@ -52,17 +54,21 @@ void Driver::shot(const std::filesystem::path& file) {
 }
 
 std::vector<std::int16_t> Driver::listen(float seconds) {
-    audio_ = std::make_unique<AudioOutput>(AudioOutput::Target::Recording);
-    std::vector<std::int16_t> samples;
-    const long frames = framesIn(seconds, frameSeconds_);
-    for (long frame = 1; frame <= frames; ++frame) {
-        runFrame();
-        audio_->follow(scene().system<AudioWorld>(), app_.game().masterVolume);
-        const long due = std::lround(double(frame) * frameSeconds_ * SampleRate);
-        audio_->record(static_cast<int>(due - std::ssize(samples) / 2), samples);
-    }
-    audio_.reset();
-    return samples;
+    return listenTo([&] { wait(seconds); });
+}
+
+std::vector<std::int16_t> Driver::listenTo(const std::function<void()>& action, std::string_view solo) {
+    recording_ = std::make_unique<Recording>();
+    recording_->output.solo = solo;
+    action();
+    return std::move(std::exchange(recording_, {})->samples);
+}
+
+void Driver::recordFrame() {
+    auto& [output, samples, frames] = *recording_;
+    output.follow(scene().system<AudioWorld>(), app_.game().masterVolume);
+    const long due = std::lround(double(++frames) * frameSeconds_ * SampleRate);
+    output.record(static_cast<int>(due - std::ssize(samples) / 2), samples);
 }
 
 FrameCosts Driver::bench(int frames) {

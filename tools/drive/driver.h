@@ -71,6 +71,8 @@ public:
     void shot(const std::filesystem::path& file);
     /// As `wait`, and returns the mixed sound in stereo.
     std::vector<std::int16_t> listen(float seconds);
+    /// The sound of all the frames that `action` runs; with `solo`, only of the clips whose names begin so.
+    std::vector<std::int16_t> listenTo(const std::function<void()>& action, std::string_view solo = {});
     FrameCosts bench(int frames);
 
 private:
@@ -79,6 +81,13 @@ private:
         Vec2 landedAt;
     };
 
+    struct Recording {
+        AudioOutput output{AudioOutput::Target::Recording};
+        std::vector<std::int16_t> samples;
+        long frames = 0;
+    };
+
+    void recordFrame();
     std::optional<ui::PlacedControl> uncoveredControl(std::string_view operation);
     ui::PlacedControl requireControl(std::string_view operation);
     Finger putFinger(Vec2 point);
@@ -88,7 +97,7 @@ private:
 
     // Made only when something is to be seen or heard.
     std::unique_ptr<app::Screen> screen_;
-    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<Recording> recording_;
 
     app::App app_;
     float frameSeconds_;

@@ -69,6 +69,13 @@ bool Pilot::walkTo(Vec3 target, float seconds, float reach) {
     return arrived;
 }
 
+void Pilot::board(std::string_view vehicle, std::string_view mount, const Pose& place) {
+    go(place * Vec3(-4, 0, 0)); // Entering an area moves the vehicles, so that comes first.
+    object(vehicle).setPose(place);
+    go(place * Vec3(-1.15f, 0, 0));
+    taps({mount});
+}
+
 void Pilot::launch(float length) {
     constexpr float MetresGivenPerSecond = 4;
     if (!until([this] { return canTap("MovPlayer.InventOn"); }, 3))

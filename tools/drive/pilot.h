@@ -28,6 +28,8 @@ public:
     void go(std::string_view name) { go(where(name)); }
     /// Walks by the stick, in a straight line, to within `reach` of a point; false if that takes too long.
     bool walkTo(Vec3 target, float seconds, float reach = 0.6f);
+    /// Brings a vehicle to a place, steps up to it and gets on.
+    void board(std::string_view vehicle, std::string_view mount, const Pose& place);
     /// Takes out the first kite and gives line up to about that length.
     void launch(float length);
 };

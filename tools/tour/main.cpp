@@ -1,7 +1,7 @@
 // tarvolo-tour FOLDER [WIDTH HEIGHT [LANGUAGE]]: plays through the game and writes screenshots.
 
 #include "drive/duelling.h"
-#include "drive/playthrough.h"
+#include "drive/sparring.h"
 #include "engine/base/log.h"
 #include "scenes/city/layout.h"
 
@@ -14,10 +14,10 @@ using namespace game;
 /// Metres: short enough for the flyer, the roofs and the kites to share a picture.
 constexpr float ShortLine = 16;
 
-class Tour : public drive::Playthrough {
+class Tour : public drive::Sparring {
 public:
     Tour(std::filesystem::path folder, IVec2 size)
-        : Playthrough({.seed = 3, .screenSize = size}), folder_(std::move(folder)) {
+        : Sparring({.seed = 3, .screenSize = size}), folder_(std::move(folder)) {
         std::filesystem::create_directories(folder_);
     }
 
@@ -73,7 +73,8 @@ public:
         snap("duel-round");
         wait(5);
         const auto closing = [this] {
-            return state().eixo.dist > ShortLine - 1 && nearMyKite("ProFullDock", 7);
+            return state().eixo.dist > ShortLine - 1 && !object("DuelTitle").shown() &&
+                   glm::distance(where("ProFullDock"), where("MyFullDock")) < 7;
         };
         drive::holdLineUntil(*this, ShortLine, closing, 60);
         snap("duel");
@@ -89,16 +90,15 @@ public:
     }
 
     void vehicles() {
-        board("MyBike", "Bike.BikeEntra", scenes::layout::onPavement(122, 60, 20));
-        ride("Bike.GrauOn", "bicycle", 0);
-        ride("Bike.GrauOn", "wheelie", 0.7f);
+        board("MyBike", "Bike.BikeEntra", scenes::layout::onPavement(122, 60, 20).pose());
+        ride("Bike.AcelOn", "bicycle");
+        ride("Bike.GrauOn", "wheelie");
         taps({"Bike.BikeSai"}, 2);
-        board("MyCar", "Car.CarEntra", scenes::layout::onStreet(215, 42, 270));
+        board("MyCar", "Car.CarEntra", scenes::layout::onStreet(205, 43.5f, 270).pose());
         taps({"Car.NitroOn"});
-        ride("Car.AcelOn", "car", 0);
-        ride("Car.AcelOn", "car-close", -0.35f);
-        hold("Car.BackOn", 1.5f);
-        taps({"Car.CarSai"}, 3);
+        ride("Car.AcelOn", "car");
+        leaveForTitle();
+        toCity();
     }
 
 private:
@@ -117,36 +117,23 @@ private:
         for (const auto& [key, value] : Best) set(fmt::format("pref.{}", key), value);
     }
 
-    bool nearMyKite(std::string_view kite, float metres) {
-        return glm::distance(where(kite), where("MyFullDock")) < metres;
-    }
-
-    /// Brings a rival with a worn line alongside, and waits for him to attack.
+    /// Has a rival with a worn line fly across the player's.
     void fight() {
-        object("B03").setPosition(where("Player") + Vec3(7, 0, 3));
-        const auto cut = [this] {
-            state().rig(Rig::B03).lin.hp = 50;
-            return state().menu.xpShow > 0;
-        };
-        drive::holdLineUntil(*this, ShortLine, cut, 240);
-        wait(0.12f);
+        bring(Rig::B03, 9, 50);
+        hold("Eixo.vaiOn", 1);
+        wait(2);
+        const Vec3 crossing = onMyLine(0.6f);
+        for (float above = 5; above > -5 && !isCut(Rig::B03); above -= 1.5f * frameSeconds()) {
+            holdKiteAt(Rig::B03, crossing + axis::Up * above, 5);
+            runFrame();
+        }
+        wait(0.2f);
         snap("fight");
     }
 
-    void board(std::string_view vehicle, std::string_view mount, const scenes::layout::Spot& spot) {
-        go(spot.pose() * Vec3(-4, 0, 0)); // Entering an area moves the vehicles, so that comes first.
-        object(vehicle).setPose(spot.pose());
-        go(spot.pose() * Vec3(-1.15f, 0, 0));
-        taps({mount}, 1);
-    }
-
-    /// `swing` is how hard the camera is pushed round meanwhile.
-    void ride(const std::string& pedal, std::string_view name, float swing) {
+    void ride(const std::string& pedal, std::string_view name) {
         press(pedal);
-        stick("UiVeicLook", {swing, 0});
-        wait(1.2f);
-        liftStick("UiVeicLook");
-        wait(0.4f);
+        wait(1.6f);
         snap(name);
         release(pedal);
     }

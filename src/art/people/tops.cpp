@@ -140,7 +140,7 @@ void addTee(Sitter& sitter) {
 
 /// Scooped at the neck and under the arms, and rising to the straps between.
 float vestNeckline(float angle) {
-    constexpr float Heights[] = {1.345f, 1.365f, 1.4f, 1.31f, 1.27f, 1.31f, 1.4f, 1.4f, 1.39f};
+    constexpr float Heights[] = {1.345f, 1.375f, 1.368f, 1.315f, 1.29f, 1.315f, 1.372f, 1.395f, 1.39f};
     return Heights[std::lround((180 - std::abs(angle - 180)) / 22.5f)];
 }
 

@@ -331,9 +331,9 @@ Sounds::Sounds(Library& library) {
 
     engine = loop("engine", 1, 0.36f, [](Sketch& s) { motor(s, 88, 190); });
     trafficEngine = loop("trafficEngine", 1, 0.3f, [](Sketch& s) { motor(s, 60, 150); });
-    bicycle = loop("bicycle", 1, 0.35f, freewheel);
+    bicycle = loop("bicycle", 1, 0.8f, freewheel);
     nitro = loop("nitro", 2, 0.5f, jet);
-    crashes = sketchClips<2>(library, {"crash", 1, 0.8f}, collision);
+    crashes = sketchClips<2>(library, {"crash", 1, 0.55f}, collision);
     horns = sketchClips<9>(library, {"horn", 0.95f, 0.45f}, horn);
     tyreSoft = once("tyreSoft", 0.8f, 0.45f, tyreOnEarth);
     tyreHard = once("tyreHard", 0.8f, 0.4f, tyreSquealing);

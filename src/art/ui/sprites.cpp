@@ -72,9 +72,9 @@ void paintStickKnob(Painter& p) {
 void paintKitePin(Painter& p) {
     constexpr Color Ink = rgb(0x14235A);
     p.moveTo({50, 95}).arc({50, 40}, 35, 140, 400).close().fillOutlined(color::White, Ink, 4);
-    p.circle({50, 40}, 29).fill(Ink);
-    p.polygon({{50, 64}, {68, 46}, {50, 15}, {32, 46}}).fill(color::White);
-    p.line({50, 64}, {50, 15}).line({32, 46}, {68, 46}).stroke(Ink, 2.5f);
+    constexpr Vec2 Nose{50, 72}, Left{29, 50}, Foot{50, 14}, Right{71, 50}, Middle{50, 50};
+    p.polygon({Nose, Left, Foot, Right}).stroke(Ink, 4.5f);
+    p.polygon({Nose, Left, Middle}).polygon({Foot, Right, Middle}).fill(Ink);
 }
 
 void paintFade(Painter& p) {

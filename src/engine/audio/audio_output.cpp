@@ -84,7 +84,7 @@ void AudioOutput::follow(const AudioWorld& world, float masterVolume) {
     const std::lock_guard lock(device_->mutex);
     device_->cues.clear();
     for (const AudioSource* source : world.sources()) {
-        if (!source->playing()) continue;
+        if (!source->playing() || !source->clip()->name.starts_with(solo)) continue;
         Cue cue = cueOf(*source, ears, masterVolume);
         if (cue.gain > Inaudible) device_->cues.push_back(std::move(cue));
     }

@@ -19,6 +19,9 @@ public:
     explicit AudioOutput(Target target);
     ~AudioOutput();
 
+    /// Only the clips whose names begin with this are heard.
+    std::string solo;
+
     /// Once a frame: starts, steers and stops voices. A source that is already playing joins in midway.
     void follow(const AudioWorld& world, float masterVolume);
     /// Fades out all voices, before the scene that they follow goes away.

@@ -103,7 +103,7 @@ void buildCityScene(const Workshop& workshop) {
                               .vehicles = vehicles,
                               .wardrobe = wardrobe,
                               .zones = zones,
-                              .map = buildMapView(city)});
+                              .map = buildMapView(city, OP_N(pause.menu, Bip, 2))});
 }
 
 } // namespace scenes

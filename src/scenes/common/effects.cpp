@@ -92,7 +92,7 @@ Effects makeEffects(const Workshop& workshop) {
             .coins = spawner(look::Coins, {sounds.coins, 0.7f}),
             .confetti = spawner(look::Confetti),
             .hit = withHitSound(workshop, spawner(look::Hit)),
-            .crash = spawner(look::Crash, {sounds.crashes[0], 0.8f, 70}),
+            .crash = spawner(look::Crash, {sounds.crashes[0], 0.45f, 70}),
             .debris = spawner(look::Debris, {sounds.impacts[2], 0.5f}),
             .teleport = spawner(look::Teleport, {sounds.teleport, 0.7f})};
 }

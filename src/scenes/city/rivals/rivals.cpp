@@ -90,7 +90,7 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
 /// Outside the rig's group, so that it goes off the screen when the group is hidden.
 void addMarker(const City& city, Rig rig, const Object& kite) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(52)), w.sprites.kitePin);
+    ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(58)), w.sprites.kitePin);
     city.scene.create(labelOf(rig, "Marker"))
         .add<RigMarker>(city.game, rig,
                         RigMarker::Links{.hudImg = pin,
@@ -98,7 +98,7 @@ void addMarker(const City& city, Rig rig, const Object& kite) {
                                          .alvo = kite,
                                          .myT = city.player.root,
                                          .foraFoco{0, 4, 0},
-                                         .bord = 0.04f,
+                                         .bord = 0.045f,
                                          .cor = MarkerColours});
 }
 

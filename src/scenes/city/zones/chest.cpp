@@ -2,6 +2,7 @@
 
 #include "art/district/district.h"
 #include "art/district/props.h"
+#include "art/sound/sounds.h"
 #include "art/ui/widgets.h"
 #include "game/city/piso_chest.h"
 #include "game/flow/menu_chest.h"
@@ -84,6 +85,9 @@ void buildChest(const City& city, ui::Operation showAdvert) {
     Light& glow = addGlow(chest);
     Object& treasure = art::addProp(chest, city.library, art::modelTreasure);
     treasure.hide();
+    auto& creak = treasure.add<AudioSource>(city.kit<art::Sounds>().chest);
+    creak.playsWhenActive = true;
+    creak.volume = 0.7f;
     city.clock.add<game::MenuChest>(
         city.game, game::MenuChest::Links{lid, cash, glow, treasure, city.effects.coins, cash});
 

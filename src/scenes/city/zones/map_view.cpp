@@ -66,7 +66,7 @@ void addKey(const City& city, ui::Element& panel) {
 
 } // namespace
 
-game::PisoMap& buildMapView(const City& city) {
+game::PisoMap& buildMapView(const City& city, ui::Operation closingSound) {
     Object& base = city.scene.create("MapView", {0, CameraLevel, 0});
     Object& icons = city.scene.create("MapIcons");
     Object& arrow = icons.child("PlayerIcon", {0, IconLevel + 2, 0});
@@ -102,7 +102,8 @@ game::PisoMap& buildMapView(const City& city) {
         art::at(city.hud.map.element.anchor, city.hud.map.element.position(), Vec2(82));
     city.kit<art::Widgets>()
         .roundButton(panel, overMapButton, Icon::Close, art::theme::Bad)
-        .button.onTap(OP(piso, MapOff));
+        .button.onTap(OP(piso, MapOff))
+        .onTap(std::move(closingSound));
     return piso;
 }
 

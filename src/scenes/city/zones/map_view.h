@@ -6,6 +6,6 @@
 namespace scenes {
 
 /// The district seen from above, with its icons, and the button that closes it.
-game::PisoMap& buildMapView(const City& city);
+game::PisoMap& buildMapView(const City& city, ui::Operation closingSound);
 
 } // namespace scenes

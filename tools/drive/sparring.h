@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/playthrough.h"
+
+namespace drive {
+
+/// A playthrough that flies the rivals' kites too, to bring about a fight. The contacts are real.
+class Sparring : public Playthrough {
+public:
+    using Playthrough::Playthrough;
+
+    Object& part(game::Rig rig, const std::string& name);
+    /// From 0 at the hand to 1 at the kite.
+    Vec3 onMyLine(float along);
+    bool lost();
+    bool isCut(game::Rig rig);
+
+    /// Stands a rival beside the player, with a line of that strength.
+    game::RigState& bring(game::Rig rig, float aside, int strength);
+    void holdKiteAt(game::Rig rig, Vec3 point, float beyond = 0);
+    /// Lowers a rival's line through a point, until something happens.
+    bool sweepLine(game::Rig rig, Vec3 point, const std::function<bool()>& happened);
+    bool crossMyLine(game::Rig rig);
+    /// Cuts a rival, and has its loose kite come down over the player's line.
+    bool catchKite(game::Rig rig);
+};
+
+} // namespace drive
