@@ -72,11 +72,14 @@ public:
         taps({"ProAi.Gox1"}, 4.5f);
         snap("duel-round");
         wait(5);
-        const auto closing = [this] {
-            return state().eixo.dist > ShortLine - 1 && !object("DuelTitle").shown() &&
-                   glm::distance(where("ProFullDock"), where("MyFullDock")) < 7;
+        const auto fighting = [this] {
+            return state().eixo.dist > ShortLine - 1 && !object("DuelTitle").shown();
         };
-        drive::holdLineUntil(*this, ShortLine, closing, 60);
+        drive::holdLineUntil(*this, ShortLine, fighting, 60);
+        for (float t = 0; t < 2.5f; t += frameSeconds()) {
+            holdKiteAt(Rig::Pro, where("MyFullDock") + Vec3(4, 1.5f, 0));
+            runFrame();
+        }
         snap("duel");
     }
 
@@ -122,12 +125,12 @@ private:
         bring(Rig::B03, 9, 50);
         hold("Eixo.vaiOn", 1);
         wait(2);
-        const Vec3 crossing = onMyLine(0.6f);
+        const Vec3 crossing = onMyLine(0.52f);
         for (float above = 5; above > -5 && !isCut(Rig::B03); above -= 1.5f * frameSeconds()) {
             holdKiteAt(Rig::B03, crossing + axis::Up * above, 5);
             runFrame();
         }
-        wait(0.2f);
+        wait(0.25f);
         snap("fight");
     }
 

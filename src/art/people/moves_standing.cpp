@@ -24,6 +24,12 @@ ArmStance handOnHip(const Stance& body, Side side) {
             0.25f};
 }
 
+Stance shadingEyes(Stance stance) {
+    const Vec3 brow = stance.onChest(joint::Head) + euler(stance.head) * Vec3(-0.135f, 0.12f, 0.15f);
+    stance.leftArm = {brow, {0.8f, -0.1f, 0.5f}, {30, -10, -55}, 0.15f};
+    return stance;
+}
+
 Stance atEase(float phase) {
     Stance stance = weightOn(0.9f + 0.2f * wave(phase));
     stance.leftLeg = {{-0.13f, joint::Ankle.y, 0.1f}, {0, 22, 0}, {0.25f, 0, 1}};
@@ -86,14 +92,9 @@ AnimClipRef idle() {
         Stance stance = between(loose, leaning, during(phase, 0.03f, 0.42f, 0.06f));
         const float right = during(phase, 0.15f, 0.34f, 0.05f);
         const float skyward = during(phase, 0.58f, 0.85f, 0.06f);
-        const ArmStance shading{
-            stance.onChest(joint::Head) + Vec3(-0.17f, 0.17f, 0.06f), {1, 0.1f, 0.3f}, {30, -10, -50}, 0.1f};
-        Stance gazing = stance;
-        gazing.leftArm = shading;
-        stance = between(stance, gazing, skyward);
-        stance.head += Vec3(-22 * skyward, 32 * right - 20 * skyward, 0);
+        stance.head += Vec3(-22 * skyward, 32 * right + 12 * skyward, 0);
         stance.chest += Vec3(-3 * skyward, 6 * right - 4 * skyward, 0);
-        return breathing(stance, 4 * phase);
+        return breathing(between(stance, shadingEyes(stance), skyward), 4 * phase);
     });
 }
 
@@ -111,10 +112,7 @@ AnimClipRef skyGaze() {
         Stance gazing = resting;
         gazing.chest += Vec3(-7, 14 * wave(1.5f * phase), 0);
         gazing.head = {-24, 28 * wave(1.5f * phase), 0};
-        const Vec3 head = gazing.onChest(joint::Head);
-        gazing.leftArm = {
-            head + euler(gazing.head) * Vec3(-0.135f, 0.14f, 0.14f), {1, 0.1f, 0.3f}, {30, -10, -50}, 0.1f};
-        return between(resting, gazing, during(phase, 0.02f, 0.75f, 0.08f));
+        return between(resting, shadingEyes(gazing), during(phase, 0.02f, 0.75f, 0.08f));
     });
 }
 

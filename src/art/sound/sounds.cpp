@@ -326,17 +326,17 @@ Sounds::Sounds(Library& library) {
     stepsOnEarth = sketchClips<4>(library, {"stepOnEarth", 0.2f, 0.4f}, stepOnEarth);
     stepsOnConcrete = sketchClips<4>(library, {"stepOnConcrete", 0.15f, 0.4f}, stepOnConcrete);
     landing = once("landing", 0.32f, 0.6f, feetLanding);
-    bodyHit = once("bodyHit", 1, 0.75f, tumble);
-    impacts = sketchClips<4>(library, {"impact", 0.32f, 0.7f}, impact);
+    bodyHit = once("bodyHit", 1, 0.5f, tumble);
+    impacts = sketchClips<4>(library, {"impact", 0.32f, 0.5f}, impact);
 
     engine = loop("engine", 1, 0.36f, [](Sketch& s) { motor(s, 88, 190); });
     trafficEngine = loop("trafficEngine", 1, 0.3f, [](Sketch& s) { motor(s, 60, 150); });
     bicycle = loop("bicycle", 1, 0.8f, freewheel);
-    nitro = loop("nitro", 2, 0.5f, jet);
-    crashes = sketchClips<2>(library, {"crash", 1, 0.55f}, collision);
+    nitro = loop("nitro", 2, 0.32f, jet);
+    crashes = sketchClips<2>(library, {"crash", 1, 0.45f}, collision);
     horns = sketchClips<9>(library, {"horn", 0.95f, 0.45f}, horn);
-    tyreSoft = once("tyreSoft", 0.8f, 0.45f, tyreOnEarth);
-    tyreHard = once("tyreHard", 0.8f, 0.4f, tyreSquealing);
+    tyreSoft = once("tyreSoft", 0.8f, 0.28f, tyreOnEarth);
+    tyreHard = once("tyreHard", 0.8f, 0.24f, tyreSquealing);
     tyreWater = once("tyreWater", 0.75f, 0.55f, splash);
 
     neighbourhood = loop("neighbourhood", 16, 0.25f, afternoon);

@@ -64,7 +64,7 @@ Spawner withHitSound(const Workshop& workshop, Spawner effect) {
     return [workshop, effect = std::move(effect)](const Pose& pose) {
         effect(pose);
         auto& source = workshop.scene.create("HitSom", pose.position).add<AudioSource>();
-        source.volume = 0.8f;
+        source.volume = 0.6f;
         source.maxDistance = Voice{}.reach;
         source.object().add<game::HitSom>(workshop.game, source, workshop.kit<art::Sounds>().impacts);
     };
@@ -92,7 +92,7 @@ Effects makeEffects(const Workshop& workshop) {
             .coins = spawner(look::Coins, {sounds.coins, 0.7f}),
             .confetti = spawner(look::Confetti),
             .hit = withHitSound(workshop, spawner(look::Hit)),
-            .crash = spawner(look::Crash, {sounds.crashes[0], 0.45f, 70}),
+            .crash = spawner(look::Crash, {sounds.crashes[0], 0.3f, 70}),
             .debris = spawner(look::Debris, {sounds.impacts[2], 0.5f}),
             .teleport = spawner(look::Teleport, {sounds.teleport, 0.7f})};
 }

@@ -39,7 +39,7 @@ constexpr std::array LineDyes{rgb(0xFFE53B), rgb(0xFFA63F), rgb(0xFF6B5E), rgb(0
 constexpr std::array RibbonDyes{rgb(0xFFD92E), rgb(0x3DD65F), rgb(0xFF8F1F), rgb(0xFF70B8),
                                 rgb(0xA661F5), rgb(0xFFFFFF), rgb(0x3A3A47)};
 
-constexpr RigMarker::Colours MarkerColours{.inView = withAlpha(color::White, 0.55f),
+constexpr RigMarker::Colours MarkerColours{.inView = withAlpha(color::White, 0.42f),
                                            .onLine = theme::Bad,
                                            .cut = theme::Good,
                                            .duelling = rgb(0xFF6FD0)};
