@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Mix, Sound, testing::Values(&OnFoot, &Flying, &Riding, 
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_P(Sound, EachActionIsHeardAndNothingClips) {
-    constexpr float Audible = 0.03f, Clipping = 0.99f;
+    constexpr float Audible = 0.02f, Clipping = 0.99f;
     const std::vector<Act>& acts = *GetParam();
     const std::vector<float> alone = peaksOf(acts, true), mixed = peaksOf(acts, false);
     for (std::size_t act = 0; act < acts.size(); ++act) {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t MostVoices = 48;
 
+/// Leaves room for the many sounds of a crash, so that the limiter is only a last resort.
+constexpr float Headroom = 0.75f;
+
 // clang-format off
 constexpr ALCint SpeakerSettings[] = {
     ALC_FREQUENCY, SampleRate,
@@ -29,7 +32,9 @@ Mixer::Mixer(Kind kind) {
     const bool speakers = kind == Kind::Speakers;
     device_ = speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
     if (device_) context_ = alcCreateContext(device_, speakers ? SpeakerSettings : LoopbackSettings);
-    if (context_) alcSetThreadContext(context_);
+    if (!context_) return;
+    alcSetThreadContext(context_);
+    alListenerf(AL_GAIN, Headroom);
 }
 
 Mixer::~Mixer() {
