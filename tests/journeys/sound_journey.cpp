@@ -4,7 +4,6 @@
 #include "support/journey.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 using namespace game;
 namespace layout = scenes::layout;
@@ -101,7 +100,6 @@ TEST_P(Sound, EachActionIsHeardAndNothingClips) {
     const std::vector<Act>& acts = *GetParam();
     const std::vector<float> alone = peaksOf(acts, true), mixed = peaksOf(acts, false);
     for (std::size_t act = 0; act < acts.size(); ++act) {
-        fmt::print("PEAK {} {:.3f} {:.3f}\n", acts[act].sound, alone[act], mixed[act]);
         EXPECT_GT(alone[act], Audible) << acts[act].sound;
         EXPECT_LT(mixed[act], Clipping) << acts[act].sound;
     }
