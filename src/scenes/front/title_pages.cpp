@@ -36,24 +36,17 @@ ui::Element& addCover(const Workshop& workshop, ui::Element& screen) {
     return cover;
 }
 
-/// The game's name, on a tab at the foot of the page.
-ui::Text& addImprint(const art::Widgets& widgets, ui::Element& page) {
-    ui::Element& tab = widgets.patch(page, at(Bottom, {0, 4}, {164, 64}), theme::Panel).element();
-    widgets.icon(tab, at({-52, 14}, Vec2(26)), Icon::Kite, theme::Accent);
-    return widgets.label(tab, at({14, 14}, {100, 28}), {}, theme::Small);
-}
-
 TitlePages::Front addFront(const Workshop& workshop, ui::Element& screen) {
     constexpr Vec2 Small{290, 84};
     const auto& widgets = workshop.kit<art::Widgets>();
     ui::Element& page = screen.child("Title page");
-    return {page,
-            widgets.textButton(page, at(Bottom, {0, 212}, {460, 112}), Icon::Play, theme::Accent),
+    return {page, widgets.textButton(page, at(Bottom, {0, 212}, {460, 112}), Icon::Play, theme::Accent),
             widgets.textButton(page, at(Bottom, {-306, 96}, Small), Icon::People),
             widgets.textButton(page, at(Bottom, {0, 96}, Small), Icon::Star),
             widgets.textButton(page, at(Bottom, {306, 96}, Small), Icon::Settings),
             widgets.textButton(page, at(TopRight, {-106, -56}, {176, 80}), Icon::Power, theme::Glass),
-            addImprint(widgets, page),
+            // An imprint with nothing behind it, because in Portuguese it is blank.
+            widgets.label(page, at(Bottom, {0, 27}, {150, 30}), {}, theme::Small),
             buildLanguageBar(workshop, page, TopLeft, {154, -56})};
 }
 
