@@ -62,6 +62,7 @@ struct Area {
     Spot savePoint;
     /// In front of the clothes rail.
     Spot wardrobe;
+    /// Rivals 7, 8 and 10 keep their third area's spots in the fourth, so those must suit both.
     std::array<Spot, 10> rivals;
 
     constexpr Vec3 duelCentre() const { return ground.position; }
@@ -100,9 +101,9 @@ constexpr std::array<Area, AreaCount> Areas{{
      .stall = onPavement(50, 119, 120),
      .savePoint = onPavement(56, 104.5f, 0),
      .wardrobe = onPavement(44, 112, 270),
-     .rivals = {stand::MarketNorthWest, stand::MarketNorthEast, stand::GardenWest, stand::GardenSouthWest,
-                stand::SouthWestSlab, stand::SouthWestYard, stand::NorthWestSlab, stand::WestRoad,
-                stand::ParkSouthWest, stand::SquareWest}},
+     .rivals = {stand::MarketNorthWest, stand::WestRoad, stand::SquareWest, stand::GardenSouthWest,
+                stand::SouthWestSlab, stand::SouthWestYard, stand::NorthWestSlab, stand::MarketNorthEast,
+                stand::ParkSouthWest, stand::GardenWest}},
     {.ground = onStreet(128, 178),
      .respawn = onStreet(128, 175),
      .pro = onStreet(141, 184, 240),
@@ -112,8 +113,8 @@ constexpr std::array<Area, AreaCount> Areas{{
      .savePoint = onStreet(120, 169.5f, 0),
      .wardrobe = onStreet(146, 175, 90),
      .rivals = {stand::ParkNorthWest, stand::ParkNorthEast, stand::NorthWestYard, stand::NorthEastYard,
-                stand::MarketNorthEast, stand::PitchNorthWest, stand::GardenWest, stand::GardenEast,
-                stand::NorthWestSlab, stand::NorthEastSlab}},
+                stand::GardenEast, stand::PitchNorthWest, stand::NorthWestSlab, stand::MarketNorthEast,
+                stand::NorthEastSlab, stand::GardenWest}},
 }};
 
 /// Areas are numbered from 1; before the player has entered one (0), the first stands in.

@@ -27,12 +27,15 @@ struct NamedPlot {
     layout::Plot plot;
 };
 
-/// A street's width lies between any two areas, so that nobody stands in both. The last three are the ways
-/// into the park, where no cars are parked.
+/// Entering an area moves the rivals, so a spot that one area borrows from its neighbour lies in no zone:
+/// otherwise its rival would vanish as the player walked up. The last three are the ways into the park,
+/// where no cars are parked.
 constexpr NamedPlot AreaZones[]{
-    {"A01", {{0, 0}, {156, 92}}},      {"A01", {{101, 92}, {156, 155}}},  {"A02", {{165, 0}, {256, 192}}},
-    {"A03", {{0, 101}, {92, 192}}},    {"A04", {{101, 165}, {156, 201}}}, {"A04", {{0, 201}, {256, 256}}},
-    {"A05", {{104, 168}, {152, 171}}}, {"A06", {{104, 171}, {107, 218}}}, {"A07", {{149, 171}, {152, 218}}},
+    {"A01", {{110, 40}, {146, 80}}},   {"A01", {{0, 0}, {174, 54}}},      {"A01", {{101, 68}, {156, 102}}},
+    {"A02", {{177, 96}, {222, 164}}},  {"A02", {{183, 0}, {256, 164}}},   {"A02", {{165, 112}, {177, 145}}},
+    {"A03", {{0, 96}, {79, 164}}},     {"A03", {{79, 111}, {92, 145}}},   {"A04", {{108, 165}, {148, 201}}},
+    {"A04", {{101, 172}, {156, 201}}}, {"A04", {{0, 201}, {256, 256}}},   {"A05", {{108, 168}, {148, 171}}},
+    {"A06", {{104, 172}, {107, 218}}}, {"A07", {{149, 172}, {152, 218}}},
 };
 
 void addAreasAndLimits(Object& root) {
