@@ -53,8 +53,8 @@ PlayerBicycle buildBicycle(const City& city, const VehicleHud& hud) {
     const Undercarriage under = buildUndercarriage(city, runningGear(), layout::area(1).bicycle.pose());
     const art::BicycleModel model = art::addBicycle(under.sprung, city.library, city.player.person.animator);
     // Hidden while ridden, so that the player enters it anew on getting off.
-    showInMode(city, addZone(under.root, "BikeEnter", {2.4f, 2, 2.8f}).object(), game::PlayerMode::Bike,
-               false);
+    showInMode(city, addBoardingZone(under.root, "BikeEnter", {2.4f, 2, 2.8f}).object(),
+               game::PlayerMode::Bike, false);
 
     AudioSource& freewheel =
         addLoop(model.frame.child("Freewheel", axis::Up), city.kit<art::Sounds>().bicycle);

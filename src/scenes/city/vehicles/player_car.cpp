@@ -64,7 +64,7 @@ PlayerCar buildCar(const City& city, const VehicleHud& hud) {
     const art::CarModel model = art::addCar(under.sprung, city.library, 0, art::Glazing::Clear);
     const art::CarGlass glass = art::addGlass(model, city.library);
     glass.renderer.object().name = "Windscreen";
-    BoxCollider& doorZone = addZone(root, "CarEnter", CarDoorZone);
+    BoxCollider& doorZone = addBoardingZone(root, "CarEnter", CarDoorZone);
     doorZone.object().tag = "EnterCar";
     addBarrier(root, car::Size);
     showInMode(city, root.child("Obstacle", axis::Up).add<NavObstacle>(car::Size).object(),

@@ -117,6 +117,12 @@ BoxCollider& addZone(Object& parent, std::string name, Vec3 size) {
     return parent.child(std::move(name), axis::Up).add<BoxCollider>(size, Touch::Trigger, PlayerZone);
 }
 
+BoxCollider& addBoardingZone(Object& vehicle, std::string name, Vec3 size) {
+    const Vec3 kerbside{size.x / 2 - 0.45f, 0.3f, 0};
+    return vehicle.child(std::move(name), kerbside)
+        .add<BoxCollider>(size, Touch::Trigger, PlayerZone, axis::Up - kerbside);
+}
+
 AudioSource& addLoop(Object& object, ClipRef clip) {
     auto& source = object.add<AudioSource>(std::move(clip));
     source.disable();

@@ -44,6 +44,8 @@ BoxCollider& addBarrier(const Object& vehicle, Vec3 size);
 
 /// A trigger that only the player's sensors feel.
 BoxCollider& addZone(Object& parent, std::string name, Vec3 size);
+/// Such a trigger all round a vehicle. Its object marks a place beside it where somebody can stand.
+BoxCollider& addBoardingZone(Object& vehicle, std::string name, Vec3 size);
 
 /// A disabled source of a looping sound, which plays whenever it is enabled.
 AudioSource& addLoop(Object& object, ClipRef clip);

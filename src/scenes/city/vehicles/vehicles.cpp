@@ -33,7 +33,7 @@ ParkedCar addParkedCar(const City& city, std::string name, int look, std::string
     root.add<NavObstacle>(art::car::Size);
     return {{&root, art::addCar(root, city.library, look).renderer.material},
             root.add<BoxCollider>(art::car::Size, Touch::Solid, Parked, axis::Up * art::car::Size.y / 2.0f),
-            addZone(root, std::move(doorZone), CarDoorZone).object()};
+            addBoardingZone(root, std::move(doorZone), CarDoorZone).object()};
 }
 
 Object& buildParking(const City& city, const PlayerBicycle& bicycle, const PlayerCar& car) {
