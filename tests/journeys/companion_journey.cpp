@@ -31,6 +31,24 @@ struct Companion : testing::Test, Journey {
         tap(operation);
     }
 
+    /// She is left standing on the first flying ground.
+    void leadOutAndLeave() {
+        command("Npc01.Cmd01");
+        place(layout::area(1).ground.position);
+        ASSERT_TRUE(catchesUp(15));
+        command("Npc01.Cmd01");
+        wait(1);
+    }
+
+    /// Boards a vehicle that is aimed at her along +x, and holds its accelerator down.
+    void charge(const std::string& kind, std::string_view zone, float runUp) {
+        const Vec3 start = where("Npc01") - axis::Right * runUp;
+        object("My" + kind).setPose({start, euler(0, 90, 0)});
+        go(zone);
+        taps({kind + "." + kind + "Entra"}, 1);
+        press(kind + ".AcelOn");
+    }
+
     bool catchesUp(float seconds) {
         wait(0.2f);
         return until([&] { return her.dist < 2; }, seconds);
@@ -122,12 +140,7 @@ TEST_F(Companion, StandsStillInAPauseAndMovesAgainAfterIt) {
 }
 
 TEST_F(Companion, StepsOutOfACarsWayAndGetsUpWhenRunOver) {
-    command("Npc01.Cmd01");
-    place(layout::area(1).ground.position);
-    ASSERT_TRUE(catchesUp(15));
-    command("Npc01.Cmd01");
-    wait(1);
-
+    leadOutAndLeave();
     const Vec3 before = where("Npc01");
     Object& warning = oncoming("Car02Trig");
     wait(2);
@@ -141,6 +154,51 @@ TEST_F(Companion, StepsOutOfACarsWayAndGetsUpWhenRunOver) {
     wait(0.4f);
     EXPECT_EQ(her.act, CompanionState::Active);
     EXPECT_EQ(her.cmd, CompanionCommand::Stay);
+}
+
+TEST_F(Companion, StepsAsideForThePlayersBicycleAndCar) {
+    for (const auto& [kind, zone] : {std::pair("Bike", "BikeEnter"), {"Car", "CarEnter"}}) {
+        SCOPED_TRACE(kind);
+        leadOutAndLeave();
+        const Vec3 before = where("Npc01");
+        charge(kind, zone, 11);
+        EXPECT_TRUE(until([&] { return where("Player").x > before.x; }, 8)) << "the way is clear";
+        EXPECT_GT(std::abs(where("Npc01").z - before.z), 1.2f);
+        EXPECT_EQ(her.act, CompanionState::Active);
+
+        release(fmt::format("{}.AcelOn", kind));
+        const std::string leave = fmt::format("{0}.{0}Sai", kind);
+        ASSERT_TRUE(until([&] { return canTap(leave); }, 10));
+        taps({leave}, 3);
+    }
+}
+
+TEST_F(Companion, FallsUnderThePlayersCarWhenSheCannotGetAwayAndGetsUp) {
+    leadOutAndLeave();
+    command("Npc01.Cmd02"); // With a kite in hand she has eyes for nothing else.
+    wait(4);
+    charge("Car", "CarEnter", 11);
+    ASSERT_TRUE(until([&] { return her.act == CompanionState::Down; }, 8));
+    release("Car.AcelOn");
+    EXPECT_TRUE(until([&] { return object("FndPipClone").shown(); }, 20)) << "she lets go of her kite";
+    EXPECT_TRUE(until([&] { return her.act == CompanionState::Active; }, 4));
+    EXPECT_EQ(state().movPlayer.movAct, PlayerMode::Car);
+}
+
+TEST_F(Companion, OpensTheShopDoorForHerself) {
+    const Object& leaf = *object("DoorOp01").children().front();
+    const auto open = [&] { return std::abs(leaf.localPosition().x) > 1.5f; };
+    command("Npc01.Cmd01");
+    place(where("AreaBuy") + axis::Right * 3.5f);
+    ASSERT_TRUE(catchesUp(20));
+    wait(4);
+
+    place(layout::area(1).ground.position);
+    ASSERT_TRUE(until([&] { return !open(); }, 1)) << "it shuts behind the player";
+    ASSERT_TRUE(until([&] { return where("Npc01").z < where("DoorOp01").z; }, 10));
+    EXPECT_TRUE(open());
+    ASSERT_TRUE(catchesUp(20));
+    EXPECT_FALSE(open());
 }
 
 } // namespace

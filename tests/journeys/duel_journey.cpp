@@ -1,6 +1,8 @@
 #include "art/people/looks.h"
 #include "drive/duelling.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/vehicles/bike.h"
 #include "scenes/city/layout.h"
 #include "support/find_under.h"
 #include "support/journey.h"
@@ -154,6 +156,85 @@ TEST_F(Duel, TheProStandsInForAChallengedRivalEvenIfTheCloseIsPaused) {
     EXPECT_EQ(pro.mesh, ownMesh);
     EXPECT_EQ(state().piso.botX1, Rig::None);
     expectFreeToWalkFlyAndDuel();
+}
+
+TEST_F(Duel, ADecidedOneClosesOnceWhateverThePlayerDoesNext) {
+    drive::challenge(*this, "ProAi");
+    walkOut();
+    ASSERT_TRUE(until([&] { return state().x1arena.final == Outcome::Lost; }, 13));
+
+    // The player stays outside with the count run out, and a late cut falls to them.
+    state().x1arena.x1win = Outcome::Won;
+    const float money = state().menu.din;
+    std::size_t jingles = 0;
+    until(
+        [&] {
+            const auto count =
+                std::ranges::count(scene().objects(), "Vinheta", [](auto& o) { return o->name; });
+            jingles = std::max<std::size_t>(jingles, count);
+            return state().pipa.x1 == DuelState::None;
+        },
+        8);
+    EXPECT_EQ(jingles, 1);
+    EXPECT_EQ(state().menu.din, money);
+
+    drive::challenge(*this, "ProAi");
+    EXPECT_FALSE(until([&] { return state().pipa.x1 != DuelState::Running; }, 9))
+        << "no second close is on its way";
+}
+
+TEST_F(Duel, ItsCloseLeavesARiderOnTheBicycleAndInItsHands) {
+    drive::challenge(*this, "ProAi");
+    walkOut();
+    ASSERT_TRUE(until([&] { return state().x1arena.final == Outcome::Lost; }, 13));
+    // Its button is not offered anew in a duel, but may still be up from before.
+    object("MyBike").find<Bike>()->BikeEntra();
+    ASSERT_EQ(state().menu.movOff, ControlLock::Vehicle);
+    EXPECT_FALSE(until([&] { return state().menu.movOff != ControlLock::Vehicle; }, 9));
+    EXPECT_EQ(state().pipa.x1, DuelState::None);
+
+    const Vec3 before = where("MyBike");
+    hold("Bike.AcelOn", 1.5f);
+    EXPECT_GT(glm::distance(where("MyBike"), before), 1);
+    taps({"Bike.BikeSai"}, 2);
+    EXPECT_EQ(state().menu.movOff, ControlLock::Free);
+}
+
+TEST_F(Duel, TheProsTrailLightsInACloseAttackWithAHighDieAndGoesOutAfterIt) {
+    const TrailRenderer& trail = findUnder<TrailRenderer>(object("ProFullDock"));
+    auto& reel = state().rig(Rig::Pro).eixo;
+    const auto flyUntil = [&](int die, const std::function<bool()>& done, float seconds) {
+        const auto withDie = [&] {
+            reel.super = die;
+            return done();
+        };
+        return drive::holdLineUntil(*this, 30, withDie, seconds);
+    };
+    drive::challenge(*this, "ProAi");
+    ASSERT_TRUE(flyUntil(
+        2, [&] { return reel.closingIn; }, 120));
+    EXPECT_FALSE(flyUntil(
+        2, [&] { return trail.enabled(); }, 0.5f));
+
+    ASSERT_TRUE(flyUntil(
+        3, [&] { return trail.marks().size() > 3; }, 120));
+    EXPECT_GT(glm::distance(trail.marks().front().position, where("ProFullDock")), 0.1f);
+    EXPECT_TRUE(flyUntil(
+        0, [&] { return !trail.enabled(); }, 30));
+}
+
+TEST(Challenge, EveryRivalOfEveryAreaWaitsForThePlayerAndInvites) {
+    Journey game({.framesPerSecond = 25});
+    game.toCity();
+    for (int area = 1; area <= layout::AreaCount; ++area)
+        for (int number = 1; number <= RivalCount; ++number) {
+            SCOPED_TRACE(fmt::format("area {}, rival {}", area, number));
+            game.go(layout::area(area).ground.position);
+            game.go(layout::area(area).rivals[number - 1].position - axis::Forward * 0.8f);
+            EXPECT_EQ(game.state().save.playerArea, area);
+            EXPECT_EQ(game.state().piso.botX1, rigNumbered(number));
+            EXPECT_TRUE(game.canTap("ProAi.Gox1"));
+        }
 }
 
 TEST_F(Duel, LeavingForTheTitleEndsIt) {
