@@ -88,7 +88,7 @@ FrameCosts Driver::bench(int frames) {
     }
     std::ranges::sort(simulation);
     costs.simMs = std::reduce(simulation.begin(), simulation.end()) / frames;
-    costs.simP99Ms = simulation[(simulation.size() - 1) * 99 / 100];
+    costs.simP99Ms = simulation[(simulation.size() * 99 - 1) / 100];
     return costs;
 }
 

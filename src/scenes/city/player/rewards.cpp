@@ -70,7 +70,9 @@ MenuMoney& addMoney(const City& city, const RewardLinks& links) {
 
 void addExperience(const City& city, const RewardLinks& links) {
     const auto& widgets = city.kit<art::Widgets>();
-    ui::Element& popup = city.hud.layers.notices.child("ExperiencePopup", at({1200, 200}, {230, 60}));
+    // Its lane runs under the title of a round won, which comes up at the same moment.
+    ui::Element& lane = city.hud.layers.notices.child("ExperienceLane", at({0, -92}, {}));
+    ui::Element& popup = lane.child("ExperiencePopup", at({1200, 200}, {230, 60}));
     popup.hide();
     widgets.patch(popup, ui::Fill, theme::Panel, 28);
     widgets.icon(popup, at(ui::anchor::Left, {30, 0}, Vec2(64)), Icon::Star, theme::Accent);

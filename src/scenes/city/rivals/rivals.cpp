@@ -188,10 +188,10 @@ KiteRig buildDuellistRig(const City& city, const PlayerKite& playerKite, Rig rig
                          const art::Person& person) {
     const Flown flown = addRig(city, playerKite, rig, flyer, person);
     const Color glow = rig == Rig::Fnd ? MarkerColours.duelling : theme::Accent;
+    // Added light, since paint turns muddy as it fades into the sky.
     const RibbonStyle style{
-        .material =
-            makeMaterial({.color = withAlpha(glow, 0.8f), .shading = Shading::Unlit, .blend = Blend::Alpha}),
-        .width = 0.8f};
+        .material = makeMaterial({.color = glow, .shading = Shading::Unlit, .blend = Blend::Additive}),
+        .width = 0.4f};
     auto& trail = flown.assembly.kite.add<TrailRenderer>(style, RigTrail::FullSeconds);
     flown.rig.group.add<RigTrail>(city.game, rig, trail);
     return flown.rig;
