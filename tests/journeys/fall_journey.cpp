@@ -33,6 +33,20 @@ TEST(Fall, RunningOffARoofEndsLimpOnTheGroundThenOnFootAtTheRespawnPoint) {
     EXPECT_FALSE(player.knockedDown());
 }
 
+TEST(Fall, ARunOverClosesTheKiteWheel) {
+    Journey game;
+    game.toCity();
+    const Vec3 lane = game.where("Car01mov");
+    game.wait(3);
+    game.go(lane);
+    game.taps({"MovPlayer.InventOn"});
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.ragDoll; }, 90));
+    ASSERT_TRUE(game.until([&] { return game.canTap("MovPlayer.InventOn"); }, 12));
+    EXPECT_FALSE(game.state().invent.open);
+    game.taps({"MovPlayer.InventOn"}, 1);
+    EXPECT_TRUE(game.canTap("Invent.InvReady"));
+}
+
 TEST(Fall, ACarRunsOverAPlayerWhoIsChangingClothesInTheRoad) {
     Journey game;
     game.toCity();

@@ -31,6 +31,18 @@ TEST(OnFoot, TheStickWalksAndSprintsAndTheKiteButtonWaitsForStandingStill) {
     EXPECT_TRUE(game.canTap("MovPlayer.InventOn"));
 }
 
+TEST(OnFoot, AfterATurnBackTheStickLeadsAwayFromTheLimit) {
+    Journey game;
+    game.toCity();
+    game.go(Vec3(158, 10, 243));
+    game.stick("UiVirtJoyMove", {0, 1});
+    ASSERT_TRUE(game.until([&] { return game.state().menu.movOff == ControlLock::Locked; }, 3));
+    game.liftStick("UiVirtJoyMove");
+    game.wait(0.3f);
+    game.stick("UiVirtJoyMove", {0, 1});
+    EXPECT_LT(velocityOf(game).z, -5);
+}
+
 TEST(OnFoot, TwoFingersWalkAndTurnAtOnceAndAnInterruptionLiftsBoth) {
     Journey game;
     game.toCity();

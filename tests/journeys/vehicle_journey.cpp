@@ -208,6 +208,31 @@ TEST_P(EachVehicle, TheKeysDriveAndThePlayerGetsOffAndOnAgain) {
     EXPECT_TRUE(game.aboard());
 }
 
+TEST_P(EachVehicle, ALimitTurnsItBackWithItsRiderAboard) {
+    const layout::Spot back = layout::Limits.front().back;
+    Ride game(*GetParam());
+    game.clearStreets();
+    game.boardAt(onStreet(back.position.x, back.position.z, 180));
+    game.set("Acel", true);
+    ASSERT_TRUE(game.until([&] { return game.shows("Área ainda não liberada"); }, 15));
+    EXPECT_EQ(game.state().menu.movOff, ControlLock::Vehicle);
+    EXPECT_TRUE(game.rideTo({back.position.x, back.position.z + 20}, 5));
+    EXPECT_LT(glm::distance(game.where("Player"), game.vehicle().position()), 2);
+}
+
+TEST(Vehicles, TheBicycleIsNotOfferedUntilACutKiteHasBeenWatchedDown) {
+    Ride game(Bicycle);
+    game.go(game.vehicle().pose() * Vec3(-1, 0, 0));
+    game.launch(5);
+    EXPECT_FALSE(game.canTap(Bicycle.mount));
+    game.state().pipa.relo = KiteState::Cut;
+    game.wait(1);
+    EXPECT_FALSE(game.canTap(Bicycle.mount));
+    ASSERT_TRUE(game.until([&] { return game.canTap(Bicycle.mount); }, 5));
+    game.taps({Bicycle.mount}, 5);
+    EXPECT_TRUE(game.aboard());
+}
+
 TEST(Vehicles, AWallStopsTheCarAtFullNitroAndCracksItsWindscreen) {
     Ride game(Car, {.framesPerSecond = 15});
     game.clearStreets();

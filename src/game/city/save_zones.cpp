@@ -35,12 +35,15 @@ void SaveZones::ClosePersona() {
 void SaveZones::TeleTgt(int lmt) {
     const Pose& back = links_.lmtT.at(lmt - 1);
     links_.fx(back);
-    if (state.movPlayer.inVehicle()) {
-        (state.movPlayer.movAct == PlayerMode::Bike ? links_.bicycle : links_.car).body.setPose(back);
-        return;
-    }
+    const PlayerMode mode = state.movPlayer.movAct;
+    Object& moved = mode == PlayerMode::Bike  ? links_.bicycle.body
+                    : mode == PlayerMode::Car ? links_.car.body
+                                              : links_.player;
+    moved.setPose(back);
+    moved.snap();
+    if (state.movPlayer.inVehicle()) return;
     state.menu.movOff = ControlLock::Locked;
-    links_.player.setPose(back);
+    links_.walker.disable(); // Or its next step would begin to turn the player round again.
     run(PosTt());
 }
 

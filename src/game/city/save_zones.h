@@ -19,6 +19,7 @@ public:
     struct Links {
         std::array<Pose, LimitCount> lmtT; ///< Where each limit sends the player.
         Object& player;
+        Component& walker;
         Vehicle bicycle;
         Vehicle car;
         Spawner fx;         ///< The flash of a turn-back.

@@ -50,6 +50,7 @@ Sequence InventKnockDown::PosHit() {
     player.hitTip = KnockDown::Down;
     player.ragDoll = true;
     state.menu.movOff = ControlLock::Locked;
+    state.invent.open = false;
     setTimeScale(1);
     co_await wait(0.5f);
     setTimeScale(0.4f);

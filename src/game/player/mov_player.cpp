@@ -103,7 +103,8 @@ void MovPlayer::leaveVehicleView(float dt) {
     cam_.vehicle.pack.hide();
     canv_.vehicle.hide();
     canv_.vehicleLook.hide();
-    cam_.vehicle.anchor.setPosition(cam_.camTgt.vehicleAtRest.position());
+    const Object& rest = cam_.camTgt.vehicleAtRest;
+    cam_.vehicle.anchor.setPose({rest.position(), yawOnly(rest.rotation())});
     if (!state.uiVirtJoyLook.fadeMode) return;
 
     const StickFade& stick = links_.fadeJoy;
@@ -138,6 +139,7 @@ void MovPlayer::stepHeld() {
     body_.cctr.disable();
     inp_.move = inp_.look = cam_.fLook.turn = {};
     if (state.menu.iniT != 0) return;
+    wasLocked_ = wasLocked_ || state.menu.movOff == ControlLock::Locked;
     body_.anim.disable();
     state.movPlayer.knockedDown() ? watchKnockDown() : fixCamera();
 }

@@ -169,9 +169,10 @@ private:
     Body& body_ = links_.body;
     PlayerInput& inp_ = body_.tpc.input;
 
-    float pipOff_ = 0;   ///< Seconds on foot since the kite components were last needed.
-    float invTime_ = 0;  ///< Seconds of standing still with no kite up.
-    float laySpeed_ = 0; ///< Weight of the lean layer.
+    float pipOff_ = 0;       ///< Seconds on foot since the kite components were last needed.
+    float invTime_ = 0;      ///< Seconds of standing still with no kite up.
+    float laySpeed_ = 0;     ///< Weight of the lean layer.
+    bool wasLocked_ = false; ///< The controls have been locked since the last step on foot.
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/player/mov_player.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -34,6 +36,8 @@ void MovPlayer::stepOnFoot(float dt) {
     state.eixo.embol = Rig::None;
     state.camPipa.ang = KiteView::Behind;
 
+    // A turn-back or a respawn faces the player a new way, and forward on the stick must lead there.
+    if (std::exchange(wasLocked_, false)) cam_.fLook.yaw = eulerOf(object().rotation()).y;
     feedFreeLook(dt);
     cam_.foot.anchor.approachPosition(cam_.camTgt.head.position(), 1, dt);
     cam_.kite.anchor.setPose(cam_.camTgt.kiteAtRest.pose());

@@ -22,7 +22,7 @@ ViewCamera addAnchoredView(Scene& scene, const std::string& name) {
     return addView(pack, anchor, anchor.child(name));
 }
 
-game::CameraTargets addTargets(Object& root) {
+game::CameraTargets addTargets(Object& root, Object& footCamera) {
     return {.head = root.child("HeadTarget", {0, 16, -0.5f}),
             .flying = root.child("FlyingTarget", {8, 8.5f, -23}),
             .kiteAtRest = root.child("KiteAtRestTarget", {9, 18, -34}),
@@ -30,7 +30,8 @@ game::CameraTargets addTargets(Object& root) {
             .lookingRound = root.child("LookingRoundTarget", {6, 21, -10}),
             .kiteInVehicle = root.child("KiteInVehicleTarget", {0, 28, -55}),
             .fixed = root.child("FixedTarget", {1.5f, 17, -5}),
-            .vehicleAtRest = root.child("VehicleAtRestTarget", {0, 20, -35})};
+            // A ride begins from the view that the player already has.
+            .vehicleAtRest = footCamera.child("VehicleAtRestTarget")};
 }
 
 } // namespace
@@ -57,7 +58,9 @@ Cameras buildCameras(const Workshop& workshop, const Player& player) {
     Object& listener = rig.child("Listener");
     scene.system<AudioWorld>().listener = &listener;
 
-    return {foot, kite, vehicle, wheelPack, freeLook, brain, follow, listener, addTargets(player.root)};
+    return {foot,      kite,     vehicle,
+            wheelPack, freeLook, brain,
+            follow,    listener, addTargets(player.root, foot.camera.object())};
 }
 
 } // namespace scenes

@@ -81,14 +81,10 @@ Object& addTint(const Workshop& workshop, ui::Element& root, Color color) {
     return tint;
 }
 
-HudButton hudButton(const art::IconButton& made) {
-    return {made.element, made.button, made.icon};
-}
-
 /// `place` counts from the corner.
-HudButton addCornerButton(const art::Widgets& widgets, ui::Element& layer, int place, Icon icon) {
+art::IconButton addCornerButton(const art::Widgets& widgets, ui::Element& layer, int place, Icon icon) {
     const Vec2 position(-56 - 92 * place, -54);
-    return hudButton(widgets.roundButton(layer, art::at(anchor::TopRight, position, Vec2(82)), icon));
+    return widgets.roundButton(layer, art::at(anchor::TopRight, position, Vec2(82)), icon);
 }
 
 /// The zoom button is placed from the centre of a 16:9 screen, which is pinned under the right thumb.
@@ -113,11 +109,10 @@ Hud buildHud(const Workshop& workshop, PlayerInput& input) {
     const ui::Layout underCorner{anchor::TopRight, {-16, -110}, {400, 220}, anchor::TopRight};
     return {.layers = layers,
             .sticks = addSticks(workshop, layers, input, wardrobe.object()),
-            .kite = hudButton(widgets.roundButton(layers.common, underThumb, Icon::Kite, art::theme::Accent)),
+            .kite = widgets.roundButton(layers.common, underThumb, Icon::Kite, art::theme::Accent),
             .clothes = addCornerButton(widgets, layers.common, 3, Icon::Shirt),
             .map = addCornerButton(widgets, layers.common, 2, Icon::Map),
-            .zoom =
-                hudButton(widgets.roundButton(addThumbFrame(layers.top), art::at({}, Vec2(80)), Icon::Zoom)),
+            .zoom = widgets.roundButton(addThumbFrame(layers.top), art::at({}, Vec2(80)), Icon::Zoom),
             .quickBar = addCornerButton(widgets, layers.common, 1, Icon::Sun),
             .pause = addCornerButton(widgets, layers.top, 0, Icon::Pause),
             .quickBarPanel = widgets.panel(layers.common, underCorner),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/ui/theme.h"
+#include "art/ui/widgets.h"
 #include "engine/input/player_input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
@@ -52,18 +53,12 @@ struct Sticks {
     StickView move, look, kiteLook, steering, vehicleLook;
 };
 
-struct HudButton {
-    ui::Element& element;
-    ui::Button& button;
-    ui::Image& icon;
-};
-
 /// The frame of the game's screen. The top right corner is a row of round buttons: pause, quick bar, map
 /// and clothes. Money is at the top left, the sticks at the bottom left, and actions at the bottom right.
 struct Hud {
     HudLayers layers;
     Sticks sticks;
-    HudButton kite, clothes, map, zoom, quickBar, pause;
+    art::IconButton kite, clothes, map, zoom, quickBar, pause;
     /// Drops from the quick bar's button. Its upper half is for the sky, its lower for the languages.
     ui::Element& quickBarPanel;
     /// The wardrobe's sheet, which begins hidden.

@@ -14,10 +14,6 @@ constexpr ui::Layout TrickPlace = art::at(anchor::BottomRight, {-112, 318}, Vec2
 constexpr ui::Layout LeavePlace = art::at(anchor::TopRight, {-62, -166}, Vec2(96));
 constexpr Color NitroBlue = rgb(0x29B6F6);
 
-HudButton hudButton(const art::IconButton& made) {
-    return {made.element, made.button, made.icon};
-}
-
 ui::Element& addGroup(const City& city, const char* name, PlayerMode mode) {
     ui::Element& group = city.hud.layers.vehicle.child(name);
     showInMode(city, group.object(), mode);
@@ -39,7 +35,7 @@ VehicleHud buildVehicleHud(const City& city) {
     ui::Element& car = addGroup(city, "Car", PlayerMode::Car);
     ui::Element& carOnGround = car.child("OnGround");
     const auto hold = [&](Vec2 corner, Vec2 position, float size, Icon icon, Color color = theme::Glass) {
-        return hudButton(widgets.holdButton(layer, art::at(corner, position, Vec2(size)), icon, color));
+        return widgets.holdButton(layer, art::at(corner, position, Vec2(size)), icon, color);
     };
 
     ui::Element& nitroReady =
@@ -56,12 +52,11 @@ VehicleHud buildVehicleHud(const City& city) {
         .back = hold(anchor::BottomRight, {-282, 96}, 124, Icon::Down),
         .right = hold(anchor::BottomLeft, {272, 116}, 144, Icon::Right),
         .left = hold(anchor::BottomLeft, {108, 116}, 144, Icon::Left),
-        .wheelie = hudButton(wheelie),
-        .dismount = hudButton(widgets.roundButton(bicycle, LeavePlace, Icon::Walk)),
-        .nitro = hudButton(nitro),
-        .leaveCar = hudButton(widgets.roundButton(car, LeavePlace, Icon::Exit)),
-        .camera = hudButton(
-            widgets.roundButton(layer, art::at(anchor::TopRight, {-148, -54}, Vec2(82)), Icon::Camera)),
+        .wheelie = wheelie,
+        .dismount = widgets.roundButton(bicycle, LeavePlace, Icon::Walk),
+        .nitro = nitro,
+        .leaveCar = widgets.roundButton(car, LeavePlace, Icon::Exit),
+        .camera = widgets.roundButton(layer, art::at(anchor::TopRight, {-148, -54}, Vec2(82)), Icon::Camera),
         .carOnGround = carOnGround,
         .nitroReady = nitroReady,
         .nitroStock = widgets.label(nitro.element, art::at(anchor::Bottom, {0, -4}, {110, 36})),

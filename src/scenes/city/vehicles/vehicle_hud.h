@@ -7,10 +7,10 @@ namespace scenes {
 
 /// Steering is under the left thumb; going, stopping and the vehicle's own trick are under the right.
 struct VehicleHud {
-    HudButton accelerate, back, right, left;
-    HudButton wheelie, dismount;
-    HudButton nitro, leaveCar;
-    HudButton camera;
+    art::IconButton accelerate, back, right, left;
+    art::IconButton wheelie, dismount;
+    art::IconButton nitro, leaveCar;
+    art::IconButton camera;
     /// Holds the nitro button. Not the one for leaving, or a stranded driver would be shut in.
     ui::Element& carOnGround;
     ui::Element& nitroReady;

@@ -71,7 +71,9 @@ game::PisoMap& buildMapView(const City& city, ui::Operation closingSound) {
     Object& icons = city.scene.create("MapIcons");
     Object& arrow = icons.child("PlayerIcon", {0, IconLevel + 2, 0});
     arrow.setLocalRotation(euler(90, 0, 0));
-    art::addMapArrow(arrow, city.library).layers = view::MapOnly;
+    Object& arrowPicture = arrow.child("Picture");
+    arrowPicture.setLocalScale(1.5f);
+    art::addMapArrow(arrowPicture, city.library).layers = view::MapOnly;
     MeshRenderer& cone = art::addViewCone(arrow);
     cone.layers = view::MapOnly;
     cone.object().setLocalPosition({0, 0, 1});

@@ -96,6 +96,7 @@ game::SaveZones& buildZones(const City& city, const ZoneLinks& links) {
     return city.player.sensor.add<game::SaveZones>(
         city.game, game::SaveZones::Links{.lmtT{back(0), back(1), back(2), back(3)},
                                           .player = city.player.root,
+                                          .walker = city.player.walker,
                                           .bicycle = links.bicycle,
                                           .car = links.car,
                                           .fx = turnBackEffect(city),
