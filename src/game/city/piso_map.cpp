@@ -5,8 +5,7 @@
 namespace game {
 
 void PisoMap::onTriggerEnter(const Collider& other) {
-    if (numberIn(other, "Car", TrafficCarCount, "mov") || numberIn(other, "ColCar", TrafficCarCount))
-        MapOff();
+    if (isTraffic(other)) MapOff();
     if (other.named("AreaBuy")) {
         MapOff();
         closeQuickBar();

@@ -6,7 +6,8 @@
 namespace game {
 
 void SaveZones::onTriggerEnter(const Collider& other) {
-    if (other.tagged(tag::Finish)) ClosePersona();
+    // A bumper can throw the player clear before the car's body arrives.
+    if (other.tagged(tag::Finish) || isTraffic(other)) ClosePersona();
     if (const int car = numberIn(other, "Car", TrafficCarCount, "Trig")) state.carros.horn = car;
     if (const int limit = numberIn(other, "LmtTrig", LimitCount)) TeleTgt(limit);
     if (other.named("BkScriptOn")) links_.bicycle.rules.enable();

@@ -16,6 +16,11 @@ inline int numberIn(const engine::Collider& collider, std::string_view before, i
     return name[before.size()] == '0' && number >= 1 && number <= most ? number : 0;
 }
 
+/// Whether it is the bumper or the body trigger of a traffic car, which run people over.
+inline bool isTraffic(const engine::Collider& collider) {
+    return numberIn(collider, "Car", TrafficCarCount, "mov") || numberIn(collider, "ColCar", TrafficCarCount);
+}
+
 /// The city area that a trigger marks, or 0.
 inline int areaOf(const engine::Collider& collider) {
     return numberIn(collider, "A", AreaCount);

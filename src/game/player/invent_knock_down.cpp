@@ -1,21 +1,11 @@
 #include "game/player/invent_knock_down.h"
 
-#include "engine/physics/collider.h"
-
-#include <algorithm>
+#include "game/city/zone_names.h"
 
 namespace game {
 namespace {
 
 constexpr float LongestHarmlessFall = 0.6f;
-
-/// The body and the bumper of each traffic car.
-constexpr std::string_view TrafficParts[] = {"Car01mov", "ColCar01", "Car02mov", "ColCar02",
-                                             "Car03mov", "ColCar03", "Car04mov", "ColCar04"};
-
-bool isTraffic(const Collider& collider) {
-    return std::ranges::any_of(TrafficParts, [&](std::string_view name) { return collider.named(name); });
-}
 
 } // namespace
 

@@ -22,6 +22,13 @@ ViewCamera addAnchoredView(Scene& scene, const std::string& name) {
     return addView(pack, anchor, anchor.child(name));
 }
 
+/// The rules give it fixed local places; its parent stretches those to a view over the shoulder.
+Object& addFixedTarget(Object& root) {
+    Object& base = root.child("FixedBase");
+    base.setLocalScale({3.5f, 1, 3.2f});
+    return base.child("FixedTarget", {1.5f, 17, -5});
+}
+
 game::CameraTargets addTargets(Object& root, Object& footCamera) {
     return {.head = root.child("HeadTarget", {0, 16, -0.5f}),
             .flying = root.child("FlyingTarget", {8, 8.5f, -23}),
@@ -29,7 +36,7 @@ game::CameraTargets addTargets(Object& root, Object& footCamera) {
             .backing = root.child("BackingTarget", {8, 9, -30}),
             .lookingRound = root.child("LookingRoundTarget", {6, 21, -10}),
             .kiteInVehicle = root.child("KiteInVehicleTarget", {0, 28, -55}),
-            .fixed = root.child("FixedTarget", {1.5f, 17, -5}),
+            .fixed = addFixedTarget(root),
             // A ride begins from the view that the player already has.
             .vehicleAtRest = footCamera.child("VehicleAtRestTarget")};
 }
