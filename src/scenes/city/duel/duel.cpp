@@ -19,7 +19,7 @@ using game::X1arena;
 
 /// From the circle's centre. While a round is set up the camera looks along +x from behind the player, at
 /// the rival, who stands far enough off for a new kite not to rise straight into the player's line.
-constexpr Vec3 PlayerSpot{-0.8f, 0, -0.3f}, RivalSpot{5, 0, 2.6f}, Sideline{3.4f, 0, -3.2f};
+constexpr Vec3 PlayerSpot{-1.2f, 0, 0.1f}, RivalSpot{5, 0, 2.6f}, Sideline{3.4f, 0, -3.2f};
 constexpr float RivalsRadius = 0.8f;
 
 Spawner jingle(const City& city) {

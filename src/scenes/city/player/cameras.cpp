@@ -25,7 +25,7 @@ ViewCamera addAnchoredView(Scene& scene, const std::string& name) {
 /// The rules give it fixed local places; its parent stretches those to a view over the shoulder.
 Object& addFixedTarget(Object& root) {
     Object& base = root.child("FixedBase");
-    base.setLocalScale({3.5f, 1, 3.2f});
+    base.setLocalScale({3, 1, 2.4f});
     return base.child("FixedTarget", {1.5f, 17, -5});
 }
 
