@@ -22,6 +22,23 @@
 #include "scenes/common/operations.h"
 
 namespace scenes {
+namespace {
+
+ModeLinks modeLinksOf(const PlayerKite& kite, const Goods& goods, const Duel& duel) {
+    return {.switched{.reel = kite.reel,
+                      .line = kite.line,
+                      .kiteBody = kite.body,
+                      .tail = kite.tail,
+                      .contactSensor = kite.contactSensor,
+                      .shop = goods.shop.rules},
+            .kite = kite.assembly,
+            .wantsWheelCamera = goods.outfit.wantsCamera,
+            .dialogue = duel.companion.commands,
+            .speaker = duel.companion.person.sockets.head};
+}
+
+} // namespace
+
 City buildCityFrame(const Workshop& workshop, const Pose& start) {
     const Player player = buildPlayer(workshop, start);
     return {workshop, makeEffects(workshop),          buildHud(workshop, player.input),
@@ -81,16 +98,7 @@ void buildCityScene(const Workshop& workshop) {
                                                  .advertOffer = adverts.offer,
                                                  .buttonSounds = pause.buttonSounds});
 
-    game::MovPlayer& movPlayer = buildModeController(city, {.switched{.reel = kite.reel,
-                                                                      .line = kite.line,
-                                                                      .kiteBody = kite.body,
-                                                                      .tail = kite.tail,
-                                                                      .contactSensor = kite.contactSensor,
-                                                                      .shop = goods.shop.rules},
-                                                            .kite = kite.assembly,
-                                                            .wantsWheelCamera = goods.outfit.wantsCamera,
-                                                            .dialogue = duel.companion.commands,
-                                                            .speaker = duel.companion.person.sockets.head});
+    game::MovPlayer& movPlayer = buildModeController(city, modeLinksOf(kite, goods, duel));
 
     buildConsole(city, pause, {.bicycle = vehicles.bicycle.body, .bonus = coinSpawner(city)});
 

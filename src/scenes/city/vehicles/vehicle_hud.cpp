@@ -32,7 +32,7 @@ VehicleHud buildVehicleHud(const City& city) {
     const auto& widgets = city.kit<art::Widgets>();
     ui::Element& layer = city.hud.layers.vehicle;
     ui::Element& bicycle = addGroup(city, "Bicycle", PlayerMode::Bike);
-    ui::Element& car = addGroup(city, "Car", PlayerMode::Car);
+    ui::Element& car = addGroup(city, "CarButtons", PlayerMode::Car);
     ui::Element& carOnGround = car.child("OnGround");
     const auto hold = [&](Vec2 corner, Vec2 position, float size, Icon icon, Color color = theme::Glass) {
         return widgets.holdButton(layer, art::at(corner, position, Vec2(size)), icon, color);
