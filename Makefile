@@ -21,8 +21,10 @@ tour: build/build.ninja
 	@build/tarvolo-tour build/tour
 
 bench: build/build.ninja
-	cmake --build --preset release -j $(JOBS) --target measure-speed
-	@build/measure-speed
+	cmake --build --preset release -j $(JOBS) --target measure-speed tarvolo
+	@build/measure-speed 2>build/bench.log
+	@cmake --install build --prefix build/installed >/dev/null
+	@echo "Installed: $$(du -sm build/installed | cut -f1) MB"
 
 sanitize: packages
 	cmake --preset sanitize

@@ -20,6 +20,7 @@ void App::load(game::SceneId id, IVec2 screenSize) {
     scene_ = std::make_unique<Scene>();
     scene_->screenSize = screenSize;
     sceneId_ = id;
+    ++scenesLoaded_;
     scenes::build(id, {*scene_, game_, library_});
     // A scene is never drawn before its components have put it in order.
     scene_->runFrame(0);

@@ -29,6 +29,8 @@ public:
     game::Game& game() { return game_; }
     Scene& scene() { return *scene_; }
     game::SceneId sceneId() const { return sceneId_; }
+    /// Goes up with every change of scene.
+    int scenesLoaded() const { return scenesLoaded_; }
     ui::Canvas& canvas() { return scene_->system<ui::Canvas>(); }
 
     /// Called before a scene is taken down.
@@ -41,6 +43,7 @@ private:
     Preferences prefs_;
     game::Game game_;
     game::SceneId sceneId_{};
+    int scenesLoaded_ = 0;
     std::unique_ptr<Scene> scene_;
 };
 

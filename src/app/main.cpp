@@ -29,11 +29,10 @@ void show(app::App& app, app::Screen& screen) {
 }
 
 void play() {
-    constexpr int ArtWorkers = 3;
     Stopwatch stopwatch;
     requireDataFiles();
     app::Screen screen({1280, 720}, Window::Kind::OnScreen);
-    art::Library library(ArtWorkers);
+    art::Library library(scenes::ArtWorkers);
     app::App app(
         {.preferenceFolder = preferenceFolder(),
          .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_drawer.h"
 
@@ -11,12 +12,19 @@ struct Screen {
     Screen(IVec2 size, Window::Kind kind) : window("Tarvolo", size, kind) {}
 
     DrawStats draw(App& app) {
+        if (std::exchange(rehearsed_, app.scenesLoaded()) != app.scenesLoaded()) {
+            drawer.rehearse(app.scene(), app.game().graphics);
+            returnFreeMemory();
+        }
         return drawer.draw(app.scene(), app.game().graphics, painter.paint(app.canvas()));
     }
 
     Window window;
     FrameDrawer drawer;
     ui::CanvasPainter painter;
+
+private:
+    int rehearsed_ = 0;
 };
 
 } // namespace app

@@ -4,6 +4,9 @@
 
 namespace scenes {
 
+/// The threads that make art while the game runs.
+constexpr int ArtWorkers = 3;
+
 /// Fills an empty scene.
 void build(game::SceneId id, const Workshop& workshop);
 

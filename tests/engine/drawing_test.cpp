@@ -30,9 +30,59 @@ TEST_F(Drawing, ATextureThatIsEditedOrReplacedShowsAtOnce) {
         const auto texture = plain(Red);
         material.texture = texture;
         EXPECT_EQ(at(picture(), {0, 0, 5}), Red);
-        texture->edit() = Bitmap({4, 4}, Green);
+        texture->patch({{0, 0}, Bitmap({2, 2}, Green)});
         EXPECT_EQ(at(picture(), {0, 0, 5}), Green);
     }
+}
+
+TEST_F(Drawing, NoFrameWaitsForAStreamedTextureAndOnesLongUnseenAreOrderedAgain) {
+    std::vector<TextureRef> orders;
+    const auto streamed = [&] {
+        return std::make_shared<Texture>(
+            "Streamed",
+            [] {
+                return Bitmap({2, 2}, Red);
+            },
+            Wrap::Clamp, [&](const TextureRef& texture) { orders.push_back(texture); });
+    };
+    Material& material = *addBox({0, 0, 5}, Vec3(2), {.shading = Shading::Unlit}).material;
+    const auto show = [&](const TextureRef& texture) {
+        material.texture = texture;
+        return at(picture(), {0, 0, 5});
+    };
+    const TextureRef first = streamed();
+    EXPECT_EQ(show(first), Black);
+    EXPECT_EQ(show(first), Black);
+    ASSERT_EQ(orders.size(), 1u);
+    first->bitmap();
+    EXPECT_EQ(show(first), Red);
+    EXPECT_EQ(show(first), Red) << "the GPU keeps it";
+
+    std::vector<TextureRef> others(30);
+    for (TextureRef& other : others) {
+        other = streamed();
+        other->bitmap();
+        show(other);
+    }
+    EXPECT_EQ(show(first), Black);
+    EXPECT_EQ(orders, std::vector(2, first));
+}
+
+TEST_F(Drawing, ARehearsalPaintsWhatIsHiddenAndLeavesNoTraceOfIt) {
+    int painted = 0;
+    const auto texture = std::make_shared<Texture>("Hidden", [&] {
+        ++painted;
+        return Bitmap({2, 2}, Red);
+    });
+    Object& box = addBox({0, 0, 5}, Vec3(2), {.texture = texture, .shading = Shading::Unlit}).object();
+    box.hide();
+    const Bitmap before = picture();
+    drawer.rehearse(scene, game.graphics);
+    EXPECT_EQ(painted, 1);
+    EXPECT_TRUE(picture().pixels == before.pixels);
+    box.show();
+    EXPECT_EQ(at(picture(), {0, 0, 5}), Red);
+    EXPECT_EQ(painted, 1);
 }
 
 TEST_F(Drawing, TheOverlayCountsFromTheBottomLeftAndStaysSharpOverACoarseView) {

@@ -139,7 +139,7 @@ TEST(TextLayout, WrapsThenShrinksSoThatEveryLetterIsInsideTheBox) {
 }
 
 TEST_F(Screen, SpritesAndLettersShareOneDrawEvenWhenTheyOverflowTheFirstAtlas) {
-    constexpr int Sprites = 30;
+    constexpr int Sprites = 40;
     for (int i = 0; i < Sprites; ++i) {
         const auto paint = [i] { return Bitmap(IVec2(256), Color8(i, 0, 0, 255)); };
         root.child("Sprite", {.size = Vec2(256)}).add<Image>(std::make_shared<Texture>("sprite", paint));
@@ -149,7 +149,10 @@ TEST_F(Screen, SpritesAndLettersShareOneDrawEvenWhenTheyOverflowTheFirstAtlas) {
     CanvasPainter painter;
     const Overlay& overlay = painter.paint(canvas);
     ASSERT_EQ(overlay.batches.size(), 1u);
-    const Bitmap atlas = *overlay.batches[0].texture->bitmap();
+    Bitmap atlas = *overlay.batches[0].texture->bitmap();
+    for (const auto& [corner, patch] : overlay.batches[0].texture->patches())
+        for (int y = 0; y < patch.size.y; ++y)
+            for (int x = 0; x < patch.size.x; ++x) atlas.at(corner.x + x, corner.y + y) = patch.at(x, y);
     const Overlay::Vertex* quad = &overlay.vertices[overlay.vertices.size() - 4 * Sprites];
     for (int i = 0; i < Sprites; ++i, quad += 4) {
         const IVec2 texel((quad[0].uv + quad[2].uv) / 2.0f * Vec2(atlas.size));

@@ -30,6 +30,7 @@ Driver::Driver(const Options& options, art::Library& library)
 
 void Driver::runFrame() {
     app_.runFrame(frameSeconds_);
+    if (afterEachFrame) afterEachFrame();
     ++framesRun_;
     if (recording_) recordFrame();
 }
@@ -44,8 +45,14 @@ app::Screen& Driver::screen() {
     return *screen_;
 }
 
+DrawStats Driver::draw() {
+    const DrawStats stats = screen().draw(app_);
+    screen().drawer.finish();
+    return stats;
+}
+
 Bitmap Driver::picture() {
-    screen().draw(app_);
+    draw();
     return screen().drawer.capture();
 }
 
@@ -78,10 +85,7 @@ FrameCosts Driver::bench(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         simulation.push_back(millisecondsOf([this] { runFrame(); }));
         DrawStats stats;
-        const double drawing = millisecondsOf([&] {
-            stats = screen().draw(app_);
-            screen().drawer.finish();
-        });
+        const double drawing = millisecondsOf([&] { stats = draw(); });
         costs.drawMs += drawing / frames;
         costs.drawCalls += double(stats.drawCalls) / frames;
         costs.triangles += double(stats.triangles) / frames;

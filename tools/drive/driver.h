@@ -39,6 +39,9 @@ public:
     float frameSeconds() const { return frameSeconds_; }
     double secondsPlayed() const { return double(framesRun_) * frameSeconds_; }
 
+    /// For tools that watch every frame, whoever runs it.
+    std::function<void()> afterEachFrame;
+
     void runFrame();
     /// Runs frames for that many seconds of unscaled time.
     void wait(float seconds);
@@ -67,6 +70,8 @@ public:
     void place(Vec3 position);
     std::vector<std::string> texts() { return app_.canvas().visibleTexts(); }
 
+    /// Draws the last frame, and waits for the GPU.
+    DrawStats draw();
     Bitmap picture();
     void shot(const std::filesystem::path& file);
     /// As `wait`, and returns the mixed sound in stereo.

@@ -16,6 +16,6 @@ Playthrough::Playthrough(const PlaythroughOptions& options)
                   .screenSize = options.screenSize,
                   .developmentRun = options.developmentRun},
              .framesPerSecond = options.framesPerSecond},
-            sharedLibrary()) {}
+            options.library ? *options.library : sharedLibrary()) {}
 
 } // namespace drive

@@ -13,9 +13,11 @@ struct PlaythroughOptions {
     IVec2 screenSize{1280, 720};
     float framesPerSecond = 60;
     bool developmentRun = true;
+    /// Without one, all playthroughs in a process share their art, and make it when it is first needed.
+    art::Library* library = nullptr;
 };
 
-/// A pilot with a game of its own, on the hardware screen. All in one process share their art.
+/// A pilot with a game of its own, on the hardware screen.
 class Playthrough : private TemporaryFolder, public Pilot {
 public:
     explicit Playthrough(const PlaythroughOptions& options = {});

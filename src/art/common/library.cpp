@@ -27,6 +27,22 @@ TextureRef Library::texture(const std::string& name, std::function<Bitmap()> pai
     return texture;
 }
 
+TextureRef Library::streamed(std::string name, std::function<Bitmap()> paint) {
+    Texture::Order order;
+    if (!workers_.empty())
+        order = [this](const TextureRef& texture) { prepare([this, texture] { paintStreamed(texture); }); };
+    return std::make_shared<Texture>(std::move(name), std::move(paint), Wrap::Clamp, std::move(order));
+}
+
+void Library::paintStreamed(const TextureRef& texture) {
+    constexpr std::size_t MostKept = 24;
+    texture->bitmap();
+    const std::lock_guard lock(mutex_);
+    std::erase(recent_, texture);
+    recent_.push_back(texture);
+    for (; recent_.size() > MostKept; recent_.pop_front()) recent_.front()->dropBitmap();
+}
+
 void Library::prepare(std::function<void()> job) {
     if (workers_.empty()) return;
     const std::lock_guard lock(mutex_);

@@ -31,6 +31,10 @@ public:
     /// The texture of that name; `paint` is used only the first time, and perhaps on another thread.
     TextureRef texture(const std::string& name, std::function<Bitmap()> paint, Wrap wrap = Wrap::Clamp);
 
+    /// One of a collection too large to keep. A worker paints it when it is wanted, and it shows a frame
+    /// later.
+    TextureRef streamed(std::string name, std::function<Bitmap()> paint);
+
     /// Has a worker do something that would otherwise hold up a later frame. Dropped without workers.
     void prepare(std::function<void()> job);
     template <class... Kits>
@@ -42,12 +46,15 @@ private:
     using Slot = Lazy<std::shared_ptr<void>>;
 
     const Slot& slot(TypeKey key, std::function<std::shared_ptr<void>()> make);
+    void paintStreamed(const TextureRef& texture);
     void work(const std::stop_token& stop);
 
     std::recursive_mutex mutex_;
     std::condition_variable_any jobAdded_;
     std::map<TypeKey, Slot> kits_;
     std::map<std::string, TextureRef> textures_;
+    /// The streamed textures that were painted last, which alone keep their pixels.
+    std::deque<TextureRef> recent_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::jthread> workers_;
 };

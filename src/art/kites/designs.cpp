@@ -193,13 +193,13 @@ Bitmap paintNone() {
     return sheet.finish();
 }
 
-/// Not through the library, which would paint them all at once: most are never seen in one game.
+/// Streamed, since most are never seen in one game.
 template <std::size_t N, class Paint>
-std::array<TextureRef, N> numbered(std::string_view prefix, Paint paint) {
+std::array<TextureRef, N> numbered(Library& library, std::string_view prefix, Paint paint) {
     std::array<TextureRef, N> textures;
     for (int index = 0; index < int{N}; ++index)
-        textures[index] = std::make_shared<Texture>(fmt::format("{}{:02}", prefix, index + 1),
-                                                    [=] { return paint(index); });
+        textures[index] =
+            library.streamed(fmt::format("{}{:02}", prefix, index + 1), [=] { return paint(index); });
     return textures;
 }
 
@@ -209,12 +209,12 @@ constexpr std::string_view RaiaPrefix = "Rai";
 
 KiteDesigns::KiteDesigns(Library& library)
     : none(library.texture("Xsimbol", paintNone)),
-      pipas(
-          numbered<Pipas.size()>("Pip", [](int index) { return paintDesign(Pipas.at(index), PipaOutline); })),
-      raias(numbered<Raias.size()>(RaiaPrefix,
+      pipas(numbered<Pipas.size()>(library, "Pip",
+                                   [](int index) { return paintDesign(Pipas.at(index), PipaOutline); })),
+      raias(numbered<Raias.size()>(library, RaiaPrefix,
                                    [](int index) { return paintDesign(Raias.at(index), RaiaOutline); })),
-      patterns(
-          numbered<12 * Packs.size()>("Est", [](int index) { return paintPattern(patternDesign(index)); })) {}
+      patterns(numbered<12 * Packs.size()>(library, "Est",
+                                           [](int index) { return paintPattern(patternDesign(index)); })) {}
 
 bool isRaiaDesign(const Texture& design) {
     return design.name().starts_with(RaiaPrefix);

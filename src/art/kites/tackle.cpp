@@ -177,9 +177,9 @@ Tackle::Tackle(Library& library)
     for (int look = 0; look < TackleLooks; ++look) {
         const ReelFace& face = ReelFaces.at(look);
         lineIcons[look] =
-            std::make_shared<Texture>(fmt::format("Lin{:02}", look), [=] { return paintLineIcon(look); });
+            library.streamed(fmt::format("Lin{:02}", look), [=] { return paintLineIcon(look); });
         reelIcons[look] =
-            std::make_shared<Texture>(fmt::format("Carr{:02}", look), [=] { return paintReelIcon(face); });
+            library.streamed(fmt::format("Carr{:02}", look), [=] { return paintReelIcon(face); });
         reels[look] = modelReel(face);
     }
 }

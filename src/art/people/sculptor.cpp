@@ -207,7 +207,8 @@ Vertex Sculptor::exit(Patch patch, Vec3 from, Vec3 direction) const {
 
 MeshRef Sculptor::finish() {
     mesh_.bounds = Reach;
-    return std::make_shared<Mesh>(std::move(mesh_));
+    // A copy has none of the spare room that the lists took on as they grew.
+    return std::make_shared<Mesh>(mesh_);
 }
 
 } // namespace art

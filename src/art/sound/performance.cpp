@@ -66,6 +66,7 @@ fluid_settings_t* makeSettings() {
     fluid_settings_setint(settings, "synth.polyphony", 96);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1); // Only the band's own instruments.
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.45);
     fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
     return settings;

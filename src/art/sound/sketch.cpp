@@ -44,7 +44,17 @@ private:
     float first_ = 0, second_ = 0;
 };
 
-using Samples = Lazy<std::vector<float>>;
+/// Kept in 16 bits, as the loudspeakers will get them.
+using Samples = Lazy<std::vector<std::int16_t>>;
+constexpr float FullScale = 32767;
+
+std::vector<std::int16_t> packed(const std::vector<float>& samples) {
+    std::vector<std::int16_t> result(samples.size());
+    std::ranges::transform(samples, result.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(sample * FullScale));
+    });
+    return result;
+}
 
 class SketchStream : public SampleStream {
 public:
@@ -53,14 +63,15 @@ public:
 
     void read(std::span<float> samples) override {
         const auto taken = rest_.first(std::min(samples.size(), rest_.size()));
-        std::fill(std::ranges::copy(taken, samples.begin()).out, samples.end(), 0.0f);
+        const auto unpacked = [](std::int16_t sample) { return float(sample) / FullScale; };
+        std::fill(std::ranges::transform(taken, samples.begin(), unpacked).out, samples.end(), 0.0f);
         rest_ = rest_.subspan(taken.size());
     }
     void skip(int frames) override { rest_ = rest_.subspan(std::min<std::size_t>(frames, rest_.size())); }
 
 private:
     std::shared_ptr<const Samples> owner_;
-    std::span<const float> rest_;
+    std::span<const std::int16_t> rest_;
 };
 
 /// The same for a name on every platform, which `std::hash` is not.
@@ -180,7 +191,7 @@ ClipRef sketchClip(Library& library, const Blank& blank, std::function<void(Sket
     const auto samples = std::make_shared<const Samples>([blank, draw = std::move(draw)] {
         Sketch sketch(blank.seconds, blank.loop, seedOf(blank.name));
         draw(sketch);
-        return std::move(sketch).finish(blank.peak);
+        return packed(std::move(sketch).finish(blank.peak));
     });
     library.prepare([samples] { samples->get(); });
     return std::make_shared<const AudioClip>(

@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <algorithm>
 
 namespace engine {
@@ -17,10 +18,12 @@ constexpr float Headroom = 0.75f;
 constexpr ALCint SpeakerSettings[] = {
     ALC_FREQUENCY, SampleRate,
     ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     0};
 constexpr ALCint LoopbackSettings[] = {
     ALC_FREQUENCY, SampleRate,
     ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
     0};

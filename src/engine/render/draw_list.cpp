@@ -3,6 +3,8 @@
 #include "engine/render/render_world.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <tuple>
 
 namespace engine {
@@ -25,9 +27,7 @@ auto keyOf(const DrawList::Batch& batch) {
 } // namespace
 
 void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, float reach, int pixelsHigh) {
-    instances.clear();
-    posed.clear();
-    sprites.begin(view, lighting, pixelsHigh);
+    begin(view, lighting, pixelsHigh);
     for (const Renderer* renderer : scene.system<RenderWorld>().renderers()) {
         if (!renderer->active() || !(renderer->layers & view.mask)) continue;
         const Bounds bounds = renderer->worldBounds();
@@ -37,8 +37,35 @@ void DrawList::gather(Scene& scene, const View& view, const Lighting& lighting, 
         if (current_.distance <= renderer->viewDistance && (current_.seen || current_.casts))
             renderer->accept(*this);
     }
-    sprites.end();
+    end();
+}
 
+void DrawList::gatherSamples(Scene& scene, const View& view, const Lighting& lighting, bool shadowed) {
+    begin(view, lighting, 1);
+    std::set<std::pair<const Material*, bool>> sampled;
+    for (const Renderer* any : scene.system<RenderWorld>().renderers()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(any);
+        if (!renderer || !renderer->mesh) continue;
+        if (!sampled.emplace(renderer->material.get(), needsPosing(*renderer, *renderer->mesh)).second)
+            continue;
+        current_ = {.distance = std::numeric_limits<float>::max(),
+                    .depth = 0,
+                    .seen = true,
+                    .shadowed = shadowed,
+                    .casts = shadowed && renderer->castsShadow};
+        visit(*renderer);
+    }
+    end();
+}
+
+void DrawList::begin(const View& view, const Lighting& lighting, int pixelsHigh) {
+    instances.clear();
+    posed.clear();
+    sprites.begin(view, lighting, pixelsHigh);
+}
+
+void DrawList::end() {
+    sprites.end();
     const auto byKey = [](const Item& item) { return keyOf(item.batch); };
     std::ranges::sort(solidItems_, {}, byKey);
     std::ranges::sort(casterItems_, {}, byKey);

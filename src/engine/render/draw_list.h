@@ -48,8 +48,13 @@ public:
 
     /// `reach` multiplies view distances; `pixelsHigh` is the height of the picture.
     void gather(Scene& scene, const View& view, const Lighting& lighting, float reach, int pixelsHigh);
+    /// One small mesh in each of the scene's materials, shown or not: nothing to look at, but a rehearsal.
+    void gatherSamples(Scene& scene, const View& view, const Lighting& lighting, bool shadowed);
 
 private:
+    void begin(const View& view, const Lighting& lighting, int pixelsHigh);
+    void end();
+
     struct Item {
         Batch batch;
         const Mat4* matrix;

@@ -19,6 +19,8 @@ public:
     FrameDrawer();
     ~FrameDrawer();
 
+    /// Has the GPU compile and upload all that the scene may come to show, so that no frame of play waits.
+    void rehearse(Scene& scene, const GraphicsSettings& settings);
     /// Draws the scene as its last frame left it, at `scene.screenSize`, and the overlay on top.
     DrawStats draw(Scene& scene, const GraphicsSettings& settings, const Overlay& overlay);
     /// Waits until the GPU has done all that it was given.

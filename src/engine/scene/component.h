@@ -3,6 +3,7 @@
 #include "engine/scene/sequence.h"
 
 #include <bitset>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -61,17 +62,19 @@ private:
     friend class Object;
     friend class Scene;
 
-    /// A callback that is not overridden takes the component off that phase's list.
-    void restsIn(Phase phase) { resting_.set(static_cast<std::size_t>(phase)); }
+    /// A callback that is not overridden is not made again.
+    void restsIn(Phase phase);
     void refreshActive();
 
     Object& object_;
-    std::string label_;
-    std::bitset<static_cast<std::size_t>(Phase::Count)> resting_;
+    /// Its place among the scene's components.
+    std::uint32_t index_ = 0;
     bool enabled_ = true;
     bool active_ = false;
     bool started_ = false;
     bool attached_ = false;
+    std::bitset<static_cast<std::size_t>(Phase::Count)> resting_;
+    std::string label_;
 };
 
 } // namespace engine

@@ -91,7 +91,10 @@ public:
     void setRotation(Quat rotation);
     void setPose(const Pose& pose);
     /// Goes up whenever the world transform may have changed, so that caches know when to refresh.
-    std::uint32_t revision() const { return world().revision; }
+    std::uint32_t revision() const {
+        if (worldStale_) refreshWorld();
+        return revision_;
+    }
 
     /// Moves along the object's own axes, in world units whatever its scale.
     void translate(Vec3 offset) { setPosition(position() + rotation() * offset); }
@@ -127,7 +130,6 @@ private:
     struct World {
         Mat4 matrix{1};
         Quat rotation{};
-        std::uint32_t revision = 0;
     };
     static constexpr std::uint64_t Never = ~std::uint64_t{0};
 
@@ -145,24 +147,25 @@ private:
     void refreshShown();
     void markDestroyed();
 
-    Scene& scene_;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<Component*> components_;
-
-    Local local_;
-    /// `local_` as it was before the fixed step numbered `movedInStep_`.
-    Local before_;
-    std::uint64_t movedInStep_ = Never;
-    mutable World world_;
-    mutable Mat4 drawn_{1};
-    mutable std::uint64_t drawnAt_ = Never;
-    mutable std::uint32_t drawnRevision_ = 0;
+    // What a frame reads of nearly every object comes first, so that it takes few cache lines.
     mutable bool worldStale_ = true;
-
     bool shownSelf_ = true;
     bool shown_ = true;
     bool destroyed_ = false;
+    mutable std::uint32_t revision_ = 0;
+    Scene& scene_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::uint64_t movedInStep_ = Never;
+    Local local_;
+    mutable World world_;
+
+    /// `local_` as it was before the fixed step numbered `movedInStep_`.
+    Local before_;
+    mutable Mat4 drawn_{1};
+    mutable std::uint64_t drawnAt_ = Never;
+    mutable std::uint32_t drawnRevision_ = 0;
+    std::vector<Component*> components_;
 };
 
 /// Puts a new copy of something, such as an effect or a pick-up, into the scene.

@@ -3,6 +3,15 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+/// `parent * local`, sparing the bottom row, which is known.
+Mat4 under(const Mat4& parent, const Mat4& local) {
+    const auto turned = [&](const Vec4& v) { return parent[0] * v.x + parent[1] * v.y + parent[2] * v.z; };
+    return {turned(local[0]), turned(local[1]), turned(local[2]), turned(local[3]) + parent[3]};
+}
+
+} // namespace
 
 template <class T>
 void Object::write(T Local::*part, const T& value) {
@@ -26,14 +35,14 @@ void Object::markStale() {
 }
 
 void Object::refreshWorld() const {
-    world_.matrix = matrixOf(local_.position, local_.rotation, local_.scale);
-    world_.rotation = local_.rotation;
+    const Mat4 local = matrixOf(local_.position, local_.rotation, local_.scale);
     if (parent_) {
         const World& above = parent_->world();
-        world_.matrix = above.matrix * world_.matrix;
-        world_.rotation = above.rotation * world_.rotation;
+        world_ = {under(above.matrix, local), above.rotation * local_.rotation};
+    } else {
+        world_ = {local, local_.rotation};
     }
-    ++world_.revision;
+    ++revision_;
     worldStale_ = false;
 }
 
@@ -124,7 +133,7 @@ const Mat4& Object::drawnMatrix() const {
     if (drawnAt_ != frame || drawnRevision_ != revision()) {
         const Local local = drawnLocal();
         drawn_ = matrixOf(local.position, local.rotation, local.scale);
-        if (parent_) drawn_ = parent_->drawnMatrix() * drawn_;
+        if (parent_) drawn_ = under(parent_->drawnMatrix(), drawn_);
         drawnAt_ = frame;
         drawnRevision_ = revision();
     }

@@ -28,8 +28,15 @@ Component* Scene::findComponent(std::string_view label) const {
 }
 
 void Scene::adopt(Component* component) {
+    component->index_ = static_cast<std::uint32_t>(components_.size());
     components_.emplace_back(component);
     unstarted_.push_back(component);
+}
+
+void Scene::schedule(const Component& component) {
+    if (!component.started_) return;
+    for (std::size_t phase = 0; phase < stepping_.size(); ++phase)
+        stepping_.at(phase).set(component.index_, component.active_ && !component.resting_[phase]);
 }
 
 void Scene::runFrame(float realSeconds) {
@@ -52,34 +59,23 @@ void Scene::runFrame(float realSeconds) {
 }
 
 void Scene::startPending() {
-    if (!startsPending_) return;
     while (std::exchange(startsPending_, false)) {
         for (std::size_t i = 0; i < unstarted_.size(); ++i) {
             Component& component = *unstarted_[i];
             if (!component.active_) continue;
             component.started_ = true;
+            schedule(component);
             component.start();
         }
         std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
     }
-
-    // Most of a scene lies on pages that were never shown. Keeping that off the lists spares every frame a
-    // walk through it; they are drawn up anew so as to stay in the order of making.
-    for (auto& list : stepping_) list.clear();
-    for (const auto& component : components_)
-        for (std::size_t phase = 0; component->started_ && phase < stepping_.size(); ++phase)
-            if (!component->resting_[phase]) stepping_.at(phase).push_back(component.get());
 }
 
 void Scene::runPhase(Phase phase, void (Component::*callback)(float), float dt) {
     startPending();
-    auto& list = stepping_[phase];
-    std::size_t kept = 0;
-    for (Component* component : list) {
-        if (component->active_) (component->*callback)(dt);
-        if (!component->resting_[static_cast<std::size_t>(phase)]) list[kept++] = component;
-    }
-    list.resize(kept);
+    const IndexSet& due = stepping_[phase];
+    for (std::size_t i = due.from(0); i != IndexSet::End; i = due.from(i + 1))
+        (*components_[i].*callback)(dt);
 }
 
 void Scene::advance(Object& owner, Sequence sequence) {
@@ -105,11 +101,15 @@ void Scene::removeDestroyed() {
     const auto doomed = [](const auto& component) { return component->object().destroyed(); };
     std::erase_if(waiting_, [](const Waiting& entry) { return entry.owner->destroyed(); });
     std::erase_if(unstarted_, doomed);
-    for (auto& list : stepping_) std::erase_if(list, doomed);
 
     for (auto component = components_.rbegin(); component != components_.rend(); ++component)
         if (doomed(*component)) component->reset();
     std::erase(components_, nullptr);
+    for (IndexSet& due : stepping_) due.clear();
+    for (std::uint32_t i = 0; i < components_.size(); ++i) {
+        components_[i]->index_ = i;
+        schedule(*components_[i]);
+    }
 
     for (const auto& object : objects_)
         if (object->destroyed() && object->parent_) std::erase(object->parent_->children_, object.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/index_set.h"
 #include "engine/base/refs.h"
 #include "engine/base/type_key.h"
 #include "engine/scene/clock.h"
@@ -63,6 +64,8 @@ private:
     };
 
     void adopt(Component* component);
+    /// Notes in which phases the component has work now.
+    void schedule(const Component& component);
     void startPending();
     void runPhase(Phase phase, void (Component::*callback)(float), float dt);
     void advance(Object& owner, Sequence sequence);
@@ -73,7 +76,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Component*> unstarted_;
-    EnumArray<Phase, std::vector<Component*>> stepping_;
+    /// Of `components_`, most of which lie on hidden pages or have nothing to do in a given phase.
+    EnumArray<Phase, IndexSet> stepping_;
     std::vector<Waiting> waiting_;
     std::vector<Waiting> resuming_;
     bool startsPending_ = false;

@@ -36,30 +36,37 @@ int reductionFor(IVec2 size, Vec2 pixels) {
 
 } // namespace
 
-void Atlas::reset(int side) {
-    if (side != side_)
-        pageRef_ = page_ = std::make_shared<Texture>("ui/atlas", [side] { return Bitmap(IVec2(side)); });
-    side_ = side;
+void Atlas::reset(IVec2 size) {
+    if (size != size_)
+        pageRef_ = page_ = std::make_shared<Texture>("ui/atlas", [size] { return Bitmap(size); });
+    size_ = size;
+    page_->dropPatches();
     shelves_.clear();
     regions_.clear();
     sources_.clear();
     overflowed_ = false;
-    white_ = add(Bitmap(IVec2(2), Color8(255)), true);
-    white_.uv = {white_.uv.centre(), white_.uv.centre()};
+    white_ = addPlain(Color8(255));
+    clear_ = addPlain(Color8(0));
+}
+
+Atlas::Region Atlas::addPlain(Color8 color) {
+    const Vec2 centre = add(Bitmap(IVec2(2), color), true).uv.centre();
+    return {&pageRef_, {centre, centre}};
 }
 
 void Atlas::makeRoom(bool grow) {
-    reset(grow ? side_ * 2 : side_);
+    reset(grow ? size_ * 2 : size_);
 }
 
 std::optional<IVec2> Atlas::reserve(IVec2 size) {
     const auto suits = [&](const Shelf& shelf) {
-        return size.y <= shelf.height && size.y * 4 + 16 >= shelf.height * 3 && shelf.used + size.x <= side_;
+        return size.y <= shelf.height && size.y * 4 + 16 >= shelf.height * 3 &&
+               shelf.used + size.x <= size_.x;
     };
     auto shelf = std::ranges::find_if(shelves_, suits);
     if (shelf == shelves_.end()) {
         const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-        if (top + size.y > side_ || size.x > side_) return {};
+        if (top + size.y > size_.y || size.x > size_.x) return {};
         shelf = shelves_.insert(shelf, {top, size.y, 0});
     }
     return IVec2(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
@@ -70,28 +77,29 @@ Atlas::Region Atlas::add(const Bitmap& bitmap, bool repeatEdges) {
     overflowed_ |= !slot;
     if (!slot) return white_;
     const IVec2 corner = *slot + Margin;
-    Bitmap& page = page_->edit();
+    Bitmap framed(bitmap.size + 2 * Margin);
     for (int y = -Margin; y < bitmap.size.y + Margin; ++y) {
         for (int x = -Margin; x < bitmap.size.x + Margin; ++x) {
             const IVec2 from = glm::clamp(IVec2(x, y), IVec2(0), bitmap.size - 1);
-            Color8& pixel = page.at(corner.x + x, corner.y + y) = bitmap.at(from.x, from.y);
+            Color8& pixel = framed.at(Margin + x, Margin + y) = bitmap.at(from.x, from.y);
             if (!repeatEdges && from != IVec2(x, y)) pixel.a = 0;
         }
     }
-    const Vec2 min = Vec2(corner) / float(side_), max = Vec2(corner + bitmap.size) / float(side_);
+    page_->patch({*slot, std::move(framed)});
+    const Vec2 min = Vec2(corner) / Vec2(size_), max = Vec2(corner + bitmap.size) / Vec2(size_);
     return {&pageRef_, {{min.x, max.y}, {max.x, min.y}}};
 }
 
 Atlas::Region Atlas::sprite(const TextureRef& texture, Vec2 pixels) {
+    if (!texture->sizeKnown() && !texture->ready()) return clear_;
     const IVec2 size = texture->size();
     const int factor = reductionFor(size, pixels);
     if (std::max(size.x, size.y) / factor > LargestSprite) return {&texture, WholeTexture};
-    const auto [entry, isNew] = regions_.try_emplace({texture.get(), factor, texture->revision(), 0});
-    if (isNew) {
-        entry->second = add(reduced(*texture->bitmap(), factor), true);
-        sources_.push_back(texture);
-    }
-    return entry->second;
+    const Key key{texture.get(), factor, 0, 0};
+    if (const auto known = regions_.find(key); known != regions_.end()) return known->second;
+    if (!texture->ready()) return clear_;
+    sources_.push_back(texture);
+    return regions_[key] = add(reduced(*texture->bitmap(), factor), true);
 }
 
 Atlas::Region Atlas::glyph(Typeface& typeface, unsigned index, float size, float outline) {

@@ -21,7 +21,7 @@ public:
         Box pixels;
     };
 
-    Atlas() { reset(FirstSide); }
+    Atlas() { reset(FirstSize); }
 
     const Region& white() const { return white_; }
     /// A copy of about the size `pixels`; a picture that is too large to share is left in its own texture.
@@ -33,22 +33,24 @@ public:
     bool overflowed() const { return overflowed_; }
     /// Forgets everything; with `grow`, for a screen that did not fit even so, it also becomes larger.
     void makeRoom(bool grow);
-    bool canGrow() const { return side_ < LargestSide; }
+    bool canGrow() const { return size_.x < LargestWidth; }
 
 private:
-    static constexpr int FirstSide = 1024, LargestSide = 4096;
+    static constexpr IVec2 FirstSize{1024, 2048};
+    static constexpr int LargestWidth = 2048;
 
     struct Shelf {
         int top, height, used;
     };
-    /// The source, and which of its sizes or revisions this is.
+    /// The source, and which of its letters and sizes this is.
     using Key = std::tuple<const void*, int, int, int>;
 
-    void reset(int side);
+    void reset(IVec2 size);
     std::optional<IVec2> reserve(IVec2 size);
     Region add(const Bitmap& bitmap, bool repeatEdges);
+    Region addPlain(Color8 color);
 
-    int side_ = 0;
+    IVec2 size_{};
     std::shared_ptr<Texture> page_;
     TextureRef pageRef_;
     std::vector<Shelf> shelves_;
@@ -56,6 +58,8 @@ private:
     /// Held so that no new texture can take the address of one in a key.
     std::vector<TextureRef> sources_;
     Region white_{};
+    /// Stands in for a picture that is still being painted.
+    Region clear_{};
     bool overflowed_ = false;
 };
 

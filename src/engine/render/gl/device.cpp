@@ -3,6 +3,9 @@
 namespace engine::gl {
 namespace {
 
+/// More kite designs than are ever in the sky and on the ground together.
+constexpr std::size_t MostStreamed = 24;
+
 void findTangents(std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
@@ -25,12 +28,12 @@ void uploadMesh(const Mesh& mesh, const MeshBuffers& buffers) {
     upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.indices, GL_STATIC_DRAW);
 }
 
-/// Into the bound texture. One that is edited is an atlas, whose cells smaller copies would blend together.
+/// Into the bound texture. One that is patched is an atlas, whose cells smaller copies would blend together.
 void uploadTexture(const Texture& texture) {
     const std::shared_ptr<const Bitmap> pixels = texture.bitmap();
     const Bitmap& bitmap = *pixels;
     texture.dropBitmap();
-    const bool shrinks = texture.revision() == 0 && bitmap.pixels.size() > 1;
+    const bool shrinks = texture.patches().empty() && bitmap.pixels.size() > 1;
     const GLint wrap = texture.wrap() == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
@@ -38,6 +41,13 @@ void uploadTexture(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void uploadPatches(const Texture& texture) {
+    for (const auto& [corner, bitmap] : texture.patches())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    texture.dropPatches();
 }
 
 } // namespace
@@ -48,10 +58,19 @@ void Device::bind(Unit unit, const TextureRef& texture) {
     if (!texture) return bind(unit, white_);
     auto& entry = textures_[texture.get()];
     bindTexture(unit, entry.copy);
-    if (!entry.source.expired() && entry.revision == texture->revision()) return;
-    uploadTexture(*texture);
-    entry.source = texture;
-    entry.revision = texture->revision();
+    if (entry.source.expired()) {
+        uploadTexture(*texture);
+        entry.source = texture;
+    }
+    uploadPatches(*texture);
+    if (texture->streamed()) {
+        std::erase(streamed_, texture.get());
+        streamed_.push_back(texture.get());
+    }
+}
+
+bool Device::canBind(const TextureRef& texture) const {
+    return !texture || !texture->streamed() || textures_.contains(texture.get()) || texture->ready();
 }
 
 const MeshBuffers& Device::buffersOf(const MeshRef& mesh) {
@@ -67,6 +86,9 @@ void Device::sweep() {
     const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
     std::erase_if(meshes_, orphaned);
     std::erase_if(textures_, orphaned);
+    std::erase_if(streamed_, [this](const Texture* texture) { return !textures_.contains(texture); });
+    for (; streamed_.size() > MostStreamed; streamed_.erase(streamed_.begin()))
+        textures_.erase(streamed_.front());
 }
 
 void Device::drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies) {

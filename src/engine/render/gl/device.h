@@ -32,8 +32,10 @@ public:
 
     /// Uploads it first if need be. No texture counts as a white one.
     void bind(Unit unit, const TextureRef& texture);
+    /// Whether `bind` would not have to wait for a streamed texture to be painted.
+    bool canBind(const TextureRef& texture) const;
     const MeshBuffers& buffersOf(const MeshRef& mesh);
-    /// Frees the copies of meshes and textures that no longer exist.
+    /// Frees the copies of meshes and textures that no longer exist, and of streamed ones long unseen.
     void sweep();
 
     /// From the bound buffers.
@@ -47,11 +49,12 @@ private:
         /// Also tells a new source from a dead one that had the same address.
         std::weak_ptr<const Source> source;
         Copy copy;
-        int revision = 0;
     };
 
     std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes_;
     std::unordered_map<const Texture*, Entry<Texture, TextureName>> textures_;
+    /// Keys of `textures_`, the last bound last.
+    std::vector<const Texture*> streamed_;
     TextureRef white_;
     VertexArray noInputs_;
 };

@@ -52,6 +52,13 @@ FrameDrawer::FrameDrawer() : gpu_(std::make_unique<Gpu>()) {
 
 FrameDrawer::~FrameDrawer() = default;
 
+void FrameDrawer::rehearse(Scene& scene, const GraphicsSettings& settings) {
+    gpu_->device.sweep();
+    if (const Camera* camera = scene.system<RenderWorld>().mainCamera())
+        gpu_->view.rehearse(scene, View(*camera), settings);
+    glReleaseShaderCompiler();
+}
+
 DrawStats FrameDrawer::draw(Scene& scene, const GraphicsSettings& settings, const Overlay& overlay) {
     gpu_->device.stats = {};
     gpu_->device.sweep();

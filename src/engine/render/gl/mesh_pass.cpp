@@ -52,6 +52,7 @@ void MeshPass::drawCasters(std::span<const DrawList::Batch> batches) {
     glBindVertexArray(inputs_);
     for (const DrawList::Batch& batch : batches) {
         const Material& material = *batch.material;
+        if (!device_.canBind(material.texture)) continue;
         const bool cutOut = material.blend == Blend::Cutout && material.texture;
         Program& program = device_.shaders.use(Shader::Caster, cutOut ? feature::Cutout : 0u);
         if (cutOut) {
@@ -65,6 +66,7 @@ void MeshPass::drawCasters(std::span<const DrawList::Batch> batches) {
 void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows shadows) {
     glBindVertexArray(inputs_);
     for (const DrawList::Batch& batch : batches) {
+        if (!device_.canBind(batch.material->texture)) continue;
         useMaterial(*batch.material, batch.shadowed ? shadows : Shadows::None);
         draw(batch);
     }

@@ -32,6 +32,13 @@ std::string attachStage(GLuint program, GLenum kind, const char* heading, const 
     return complaint.substr(0, complaint.find('\n'));
 }
 
+/// Once linked, they only take up room.
+void detachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 } // namespace
 
 void bindTexture(Unit unit, GLuint texture) {
@@ -43,6 +50,7 @@ Program::Program(std::string_view name, const std::string& source) : name_(glCre
     std::string complaint = attachStage(name_, GL_VERTEX_SHADER, "#define VERTEX\n", source);
     complaint += attachStage(name_, GL_FRAGMENT_SHADER, "#define FRAGMENT\n", source);
     glLinkProgram(name_);
+    detachStages(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (!linked) {

@@ -39,9 +39,33 @@ ViewPass::ViewPass(Device& device) : device_(device), meshes_(device) {
 
 const Target& ViewPass::draw(Scene& scene, const View& view, const GraphicsSettings& settings,
                              bool withDepth) {
-    const IVec2 size = settings.viewSize(scene.screenSize);
     const Lighting lighting(scene, view, settings);
-    list_.gather(scene, view, lighting, settings.level().reach, size.y);
+    list_.gather(scene, view, lighting, settings.level().reach, settings.viewSize(scene.screenSize).y);
+    drawList(scene, view, lighting, settings);
+    if (samplesFor(settings) == 0) return drawn_;
+    drawn_.resolveInto(resolved_, withDepth);
+    return resolved_;
+}
+
+void ViewPass::rehearse(Scene& scene, const View& view, const GraphicsSettings& settings) {
+    const Lighting lighting(scene, view, settings);
+    // With one pixel to fill, it costs little more than the compiling.
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (const bool shadowed : {true, false}) {
+        list_.gatherSamples(scene, view, lighting, shadowed);
+        for (const DrawList::Batch& batch : list_.solid) device_.bind(Unit::Picture, batch.material->texture);
+        drawList(scene, view, lighting, settings);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int ViewPass::samplesFor(const GraphicsSettings& settings) const {
+    return std::clamp(settings.samples, 0, mostSamples_);
+}
+
+void ViewPass::drawList(const Scene& scene, const View& view, const Lighting& lighting,
+                        const GraphicsSettings& settings) {
     meshes_.load(list_);
     const FrameBlock block = blockOf(view, lighting, settings);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBlock_);
@@ -53,8 +77,9 @@ const Target& ViewPass::draw(Scene& scene, const View& view, const GraphicsSetti
     glDisable(GL_BLEND);
     drawShadows(lighting);
 
-    const int samples = std::clamp(settings.samples, 0, mostSamples_);
-    drawn_.bind({.size = size, .depth = GL_DEPTH_COMPONENT24, .samples = samples});
+    drawn_.bind({.size = settings.viewSize(scene.screenSize),
+                 .depth = GL_DEPTH_COMPONENT24,
+                 .samples = samplesFor(settings)});
     glClear(GL_DEPTH_BUFFER_BIT | (lighting.sky ? 0 : GL_COLOR_BUFFER_BIT));
     meshes_.drawSurfaces(list_.solid, lighting.shadows);
     glDepthMask(GL_FALSE);
@@ -64,10 +89,6 @@ const Target& ViewPass::draw(Scene& scene, const View& view, const GraphicsSetti
     drawSprites();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-
-    if (samples == 0) return drawn_;
-    drawn_.resolveInto(resolved_, withDepth);
-    return resolved_;
 }
 
 void ViewPass::drawShadows(const Lighting& lighting) {

@@ -12,8 +12,13 @@ public:
 
     /// The finished picture, which has its depth as well if `withDepth`.
     const Target& draw(Scene& scene, const View& view, const GraphicsSettings& settings, bool withDepth);
+    /// Draws every material once in each way that it may be drawn. The picture is of no use.
+    void rehearse(Scene& scene, const View& view, const GraphicsSettings& settings);
 
 private:
+    void drawList(const Scene& scene, const View& view, const Lighting& lighting,
+                  const GraphicsSettings& settings);
+    int samplesFor(const GraphicsSettings& settings) const;
     void drawShadows(const Lighting& lighting);
     void drawSky(const Sky& sky, const View& view, double seconds);
     void drawSprites();
