@@ -1,24 +1,36 @@
 #include "drive/tour.h"
 
+#include "drive/duelling.h"
+#include "scenes/city/layout.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace drive {
 
 using namespace game;
 
+namespace {
+
+/// Metres: short enough for the flyer, the roofs and the kites to share a picture.
+constexpr float ShortLine = 16;
+
+} // namespace
+
 void Tour::play(Language language) {
     frontDoor(language);
     areas();
     flight();
+    vehicles();
     shopping();
     duel();
-    vehicles();
 }
 
 void Tour::frontDoor(Language language) {
     constexpr std::array Buttons{"Portugues", "Ingles", "Espanhol"};
     taps({fmt::format("Hard.{}", Buttons.at(static_cast<int>(language)))}, 3);
     atSight("hardware");
+    if (bestGraphics) chooseBestGraphics();
     toTitle();
     taps({fmt::format("TelaIni.{}", Buttons.at(static_cast<int>(language)))}, 2);
     atSight("title");
@@ -52,26 +64,27 @@ void Tour::flight() {
     hold("Eixo.vaiOn", 2.5f);
     wait(2);
     atSight("flying");
-    hold("Eixo.vaiOn", 10);
-    const auto met = [this] { return state().menu.xpShow > 0 || state().eixo.embol != Rig::None; };
-    until([&] { return met() || state().pipa.relo != KiteState::OnLine; }, 120);
-    wait(0.3f);
-    atSight("fight");
+    fight();
     comeDown();
 }
 
 void Tour::duel() {
-    go("ProAi");
+    go("Campo1");
+    go(where("ProAi") + Vec3(0.9f, 0, -1.3f));
+    wait(1);
     atSight("invitation");
     taps({"ProAi.Gox1"}, 4.5f);
     atSight("duel-round");
     wait(5);
-    launch(20);
-    wait(3);
+    const auto fighting = [this] {
+        return state().eixo.dist > ShortLine - 1 && !object("DuelTitle").shown();
+    };
+    holdLineUntil(*this, ShortLine, fighting, 60);
+    for (float t = 0; t < 2.5f; t += frameSeconds()) {
+        holdKiteAt(Rig::Pro, where("MyFullDock") + Vec3(4, 1.5f, 0));
+        runFrame();
+    }
     atSight("duel");
-    comeDown();
-    leaveForTitle();
-    toCity();
 }
 
 void Tour::shopping() {
@@ -84,20 +97,41 @@ void Tour::shopping() {
 }
 
 void Tour::vehicles() {
-    go("BikeEnter");
-    taps({"Bike.BikeEntra"}, 1);
-    ride("Bike.GrauOn", "bicycle");
-    taps({"Bike.BikeSai"}, 1);
-    go("EnterCar02");
-    wait(1);
-    taps({"Car.CarEntra", "Car.NitroOn"}, 0.8f);
+    board("MyBike", "Bike.BikeEntra", scenes::layout::onPavement(122, 60, 20).pose());
+    ride("Bike.AcelOn", "bicycle");
+    ride("Bike.GrauOn", "wheelie");
+    taps({"Bike.BikeSai"}, 2);
+    board("MyCar", "Car.CarEntra", scenes::layout::onStreet(205, 43.5f, 270).pose());
+    taps({"Car.NitroOn"});
     ride("Car.AcelOn", "car");
+    leaveForTitle();
+    toCity();
 }
 
 void Tour::look(std::string_view open, std::string_view name, std::string_view close) {
     taps({open}, 1);
     atSight(name);
     taps({close});
+}
+
+void Tour::chooseBestGraphics() {
+    constexpr std::pair<const char*, int> Best[]{{"defGfx", 1}, {"res", 0},  {"qualy", 5},
+                                                 {"antiA", 3},  {"somb", 4}, {"sbRes", 3},
+                                                 {"ssao", 1},   {"pos", 1},  {"nmap", 2}};
+    for (const auto& [key, value] : Best) set(fmt::format("pref.{}", key), value);
+}
+
+void Tour::fight() {
+    bring(Rig::B03, 9, 50);
+    hold("Eixo.vaiOn", 1);
+    wait(2);
+    const Vec3 crossing = onMyLine(0.52f);
+    for (float above = 5; above > -5 && !isCut(Rig::B03); above -= 1.5f * frameSeconds()) {
+        holdKiteAt(Rig::B03, crossing + axis::Up * above, 5);
+        runFrame();
+    }
+    wait(0.25f);
+    atSight("fight");
 }
 
 void Tour::ride(const std::string& pedal, std::string_view name) {
