@@ -135,25 +135,26 @@ void measureMemory(drive::Pilot& game) {
 
     fmt::print("\nResident after every ten minutes of random play:");
     drive::Monkey monkey(game, 1);
-    for (int seconds = 5; seconds <= 3600; seconds += 5) {
-        monkey.play(5);
+    for (int seconds = 10; seconds <= 3600; seconds += 10) {
+        monkey.play(10);
         game.draw();
         if (seconds % 600 == 0) fmt::print(" {:.0f} MB", residentMegabytes(game));
     }
     fmt::print("\n");
 }
 
-/// Draws every frame of a tour. The GPU's work is left out: making art, uploading and compiling are done on
-/// the game's thread, and so stand out.
+/// Draws a tour, twelve times for each second of play. The GPU's work is left out: making art, uploading and
+/// compiling are done on the game's thread, and so stand out.
 void findHeldFrames(art::Library& library) {
-    drive::Tour tour(
-        {.seed = drive::Tour::Seed, .screenSize = ScreenSize, .framesPerSecond = 12.5f, .library = &library});
+    constexpr int FramesPerDrawing = 5;
+    drive::Tour tour({.seed = drive::Tour::Seed, .screenSize = ScreenSize, .library = &library});
     std::vector<std::pair<double, std::string>> frames;
     std::string lastSight = "start";
     int scenesLoaded = 0;
     double began = threadMilliseconds();
     tour.atSight = [&](std::string_view name) { lastSight = name; };
     tour.afterEachFrame = [&] {
+        if (tour.scene().clock.frame() % FramesPerDrawing != 0) return;
         tour.draw();
         if (std::exchange(scenesLoaded, tour.app().scenesLoaded()) == tour.app().scenesLoaded())
             frames.emplace_back(threadMilliseconds() - began, lastSight);
@@ -161,10 +162,11 @@ void findHeldFrames(art::Library& library) {
     };
     tour.play(Language::English);
     std::ranges::sort(frames);
-    fmt::print("The game's thread in {} frames of a tour, loading aside: median {:.1f} ms, 99th percentile "
-               "{:.1f} ms, worst {:.1f} ms (after \"{}\")\n",
-               frames.size(), frames[frames.size() / 2].first, frames[frames.size() * 99 / 100].first,
-               frames.back().first, frames.back().second);
+    fmt::print(
+        "The game's thread in {} drawn frames of a tour, loading aside: median {:.1f} ms, 99th percentile "
+        "{:.1f} ms, worst {:.1f} ms (after \"{}\")\n",
+        frames.size(), frames[frames.size() / 2].first, frames[frames.size() * 99 / 100].first,
+        frames.back().first, frames.back().second);
 }
 
 } // namespace
@@ -183,7 +185,7 @@ void* operator new(std::size_t size) {
     std::free(memory);
 }
 
-int main() {
+int main() try {
     const auto began = WallClock::now();
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (double load = 0; getloadavg(&load, 1) == 1) fmt::print("The machine's load is {:.1f}\n", load);
@@ -199,4 +201,7 @@ int main() {
         measureMemory(game);
     }
     findHeldFrames(library);
+} catch (const std::exception& error) {
+    fmt::print("\nThe measuring stopped: {}\n", error.what());
+    return EXIT_FAILURE;
 }
