@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine::physics {
 
 namespace {
@@ -24,7 +26,7 @@ std::unique_ptr<btCollisionShape> convexShape(Form form, Vec3 measures) {
 
 Pose poseOf(const Proxy& proxy) {
     if (proxy.form == Form::Mesh) return {};
-    const Object& object = proxy.collider.object();
+    const Object& object = proxy.object;
     return {transformPoint(object.matrix(), proxy.centre), object.rotation()};
 }
 
@@ -114,7 +116,7 @@ void Dynamics::reconsider(Body& body) {
     leave(body);
     while (!body.solids.empty()) detach(*body.solids.back());
     for (const auto& solid : solids_)
-        if (bodyOf(solid->proxy.collider.object()) == &body) solid->revision = 0;
+        if (bodyOf(solid->proxy.object) == &body) solid->revision = 0;
     if (body.moves()) return;
     body.rigid.setLinearVelocity({0, 0, 0});
     body.rigid.setAngularVelocity({0, 0, 0});
@@ -132,7 +134,7 @@ void Dynamics::update(Solid& solid) {
     proxy.refresh();
     if (solid.revision == proxy.revision && !proxy.moved) return;
 
-    Body* body = proxy.form == Form::Mesh ? nullptr : bodyOf(proxy.collider.object());
+    Body* body = proxy.form == Form::Mesh ? nullptr : bodyOf(proxy.object);
     if (body && !body->moves()) body = nullptr;
     if (body != solid.body || proxy.form == Form::Mesh) detach(solid);
     if (proxy.form != Form::Mesh && glm::distance(measuresOf(proxy), solid.measures) > Slack) {
@@ -195,6 +197,8 @@ void Dynamics::prepare() {
     for (Body* body : bodies_)
         if (body->kinematic && body->target)
             body->object.setPosition(*std::exchange(body->target, std::nullopt));
+    for (const auto& solid : solids_) prefetch(solid->proxy);
+    for (const auto& solid : solids_) prefetch(solid->proxy.object);
     for (const auto& solid : solids_) update(*solid);
 
     awake_.clear();
@@ -273,7 +277,7 @@ std::optional<Hit> Dynamics::cast(const Capsule& path, ContactMask layers, const
     std::optional<Hit> first;
     forSolidsNear(boundsOf(path), layers, [&](const Proxy& proxy) {
         if (mover) {
-            const Body* body = bodyOf(proxy.collider.object());
+            const Body* body = bodyOf(proxy.object);
             if ((body && body->moves()) || !canMeet(mover->filter(), proxy.filter)) return;
         }
         pieces_.clear();

@@ -19,7 +19,7 @@ void Proxy::endStep() {
 }
 
 void Proxy::reshape() {
-    revision = collider.object().revision();
+    revision = object.revision();
     moved = true;
     switch (form) {
     case Form::Box: return reshapeBox();
@@ -30,14 +30,12 @@ void Proxy::reshape() {
 }
 
 void Proxy::reshapeBox() {
-    const Object& object = collider.object();
     box = {transformPoint(object.matrix(), centre), glm::mat3_cast(object.rotation()),
            glm::abs(size) * object.scale() / 2.0f};
     bounds = boundsOf(box);
 }
 
 void Proxy::reshapeCapsule() {
-    const Object& object = collider.object();
     const Vec3 scale = object.scale();
     const bool sphere = height == 0;
     const float worldRadius = radius * std::max({scale.x, scale.z, sphere ? scale.y : 0});
@@ -48,7 +46,7 @@ void Proxy::reshapeCapsule() {
 }
 
 void Proxy::reshapeMesh() {
-    const Mat4& matrix = collider.object().matrix();
+    const Mat4& matrix = object.matrix();
     if (!tree || tree->matrix() != matrix) tree = std::make_unique<TriangleTree>(*mesh, matrix);
     bounds = tree->bounds();
 }

@@ -14,6 +14,8 @@ struct Proxy {
     std::uint32_t order;
     Touch touch;
     ContactFilter filter;
+    /// The collider's, kept here to spare every step a look into the collider.
+    const Object& object = collider.object();
 
     // In the object's own units.
     Form form = Form::Box;
@@ -45,7 +47,7 @@ struct Proxy {
 
     /// Brings the world shape up to date.
     void refresh() {
-        if (form == Form::Chain || revision != collider.object().revision()) reshape();
+        if (form == Form::Chain || revision != object.revision()) reshape();
     }
     void endStep();
 

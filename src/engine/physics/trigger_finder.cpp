@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_finder.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine::physics {
 
 namespace {
@@ -75,6 +77,10 @@ void TriggerFinder::find(std::span<const Pair> before, std::vector<Pair>& touchi
 void TriggerFinder::refreshEntries() {
     // An insertion sort, since the order hardly changes from step to step.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i + 2 * PrefetchAhead < entries_.size()) {
+            prefetch(*entries_[i + 2 * PrefetchAhead].proxy);
+            prefetch(entries_[i + PrefetchAhead].proxy->object);
+        }
         Proxy& proxy = *entries_[i].proxy;
         proxy.refresh();
         const Entry entry{proxy.bounds, proxy.filter, proxy.moved, proxy.solid(), &proxy};
@@ -86,7 +92,7 @@ void TriggerFinder::refreshEntries() {
 }
 
 bool TriggerFinder::touch(const Proxy& a, const Proxy& b) {
-    if (&a.collider.object() == &b.collider.object()) return false;
+    if (&a.object == &b.object) return false;
     if (a.form == Form::Mesh && b.form == Form::Mesh) return false;
     if (a.form == Form::Mesh || (b.form == Form::Chain && a.form != Form::Chain)) return touch(b, a);
 

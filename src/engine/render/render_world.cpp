@@ -1,5 +1,8 @@
 #include "engine/render/render_world.h"
 
+#include "engine/base/prefetch.h"
+#include "engine/render/mesh_renderer.h"
+
 #include <utility>
 
 namespace engine {
@@ -59,6 +62,10 @@ void RenderWorld::afterFrame(float) {
 
     // By index, since a callback may add renderers.
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        if (i + 2 * PrefetchAhead < renderers_.size()) {
+            prefetch(*renderers_[i + 2 * PrefetchAhead], sizeof(MeshRenderer));
+            if (const Renderer& soon = *renderers_[i + PrefetchAhead]; soon.active()) prefetch(soon.object());
+        }
         Renderer& renderer = *renderers_[i];
         const bool visible = renderer.active() && measure(renderer);
         if (visible != std::exchange(renderer.visible_, visible)) announce(renderer.object(), visible);

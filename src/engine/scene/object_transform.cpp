@@ -2,6 +2,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine {
 namespace {
 
@@ -31,6 +33,7 @@ void Object::markStale() {
     // Everything under a stale object is stale already.
     if (worldStale_) return;
     worldStale_ = true;
+    for (const Object* below : children_) prefetch(*below);
     for (Object* below : children_) below->markStale();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/prefetch.h"
+
 namespace engine {
 
 Scene::~Scene() {
@@ -74,8 +76,13 @@ void Scene::startPending() {
 void Scene::runPhase(Phase phase, void (Component::*callback)(float), float dt) {
     startPending();
     const IndexSet& due = stepping_[phase];
-    for (std::size_t i = due.from(0); i != IndexSet::End; i = due.from(i + 1))
+    for (std::size_t i = due.from(0); i != IndexSet::End;) {
+        constexpr std::size_t UsualSize = 384;
+        if (const std::size_t next = due.from(i + 1); next != IndexSet::End)
+            prefetch(*components_[next], UsualSize);
         (*components_[i].*callback)(dt);
+        i = due.from(i + 1); // Asked again, since the callback may have switched something.
+    }
 }
 
 void Scene::advance(Object& owner, Sequence sequence) {

@@ -1,5 +1,6 @@
 #include "game/kite/link_chain.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/math/easing.h"
 #include "engine/scene/scene.h"
 
@@ -43,6 +44,7 @@ void LinkChain::gather() {
 }
 
 void LinkChain::blow(float heading, float dt) {
+    for (int k = 0; k < size(); ++k) prefetch(link(k));
     const float radians = glm::radians(heading);
     const Vec3 downwind{std::sin(radians), 0, std::cos(radians)};
     stream_ = downwind * Lee - axis::Up * Droop;
