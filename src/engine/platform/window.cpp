@@ -11,10 +11,7 @@ namespace {
 using Pointer = PointerEvent::Kind;
 constexpr std::int64_t MouseId = -1;
 
-[[noreturn]] void fail(std::string_view what, std::string_view remedy) {
-    const std::string_view cause = SDL_GetError();
-    const std::string line = cause.empty() ? fmt::format("{}: {}.", what, remedy)
-                                           : fmt::format("{} ({}): {}.", what, cause, remedy);
+[[noreturn]] void fail(const std::string& line) {
     SDL_Quit();
     throw SetupError(line);
 }
@@ -79,7 +76,7 @@ Window::Window(const char* title, IVec2 size, Kind kind) {
     // Without a display, SDL falls back to drawing off screen, where nobody could play.
     if (SDL_Init(SDL_INIT_VIDEO) != 0 ||
         onScreen == (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"))
-        fail("Cannot reach a display", "start Tarvolo on a desktop, or run \"make tour\" for screenshots");
+        fail("Cannot reach a display: start Tarvolo on a desktop, or run \"make tour\" for screenshots.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -91,7 +88,9 @@ Window::Window(const char* title, IVec2 size, Kind kind) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_)
-        fail("Cannot get an OpenGL ES 3.0 context", "update the graphics driver, or install libgl1-mesa-dri");
+        fail(fmt::format("Cannot get an OpenGL ES 3.0 context ({}): update the graphics driver, or install "
+                         "libgl1-mesa-dri.",
+                         SDL_GetError()));
     if (onScreen) {
         SDL_SetWindowMinimumSize(window_, 480, 320);
         SDL_GL_SetSwapInterval(1);
