@@ -2,6 +2,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/memory.h"
 #include "scenes/scenes.h"
 
 #include <chrono>
@@ -30,6 +31,7 @@ void show(app::App& app, app::Screen& screen) {
 
 void play() {
     Stopwatch stopwatch;
+    keepHeapLean();
     requireDataFiles();
     app::Screen screen({1280, 720}, Window::Kind::OnScreen);
     art::Library library(scenes::ArtWorkers);

@@ -53,6 +53,12 @@ bool shunned(const ui::Control& control, Random& random) {
     return false;
 }
 
+bool setsGraphics(const ui::Control& control) {
+    return std::ranges::any_of(control.operations(), [](const std::string& operation) {
+        return operation.starts_with("Grafico.") && operation != "Grafico.SaiGrafico";
+    });
+}
+
 } // namespace
 
 void Monkey::play(float seconds) {
@@ -88,7 +94,7 @@ void Monkey::useFinger(int finger) {
     const Vec2 point =
         glm::mix(target.min, target.max, Vec2(random_.real(0.1f, 0.9f), random_.real(0.1f, 0.9f)));
     const ui::Control* reached = pilot_.app().canvas().controlAt(point);
-    if (reached && shunned(*reached, random_)) return;
+    if (reached && (shunned(*reached, random_) || (keepsGraphics && setsGraphics(*reached)))) return;
     place = point;
     pilot_.touch(finger, Pointer::Down, point);
 }

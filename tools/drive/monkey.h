@@ -15,6 +15,9 @@ class Monkey {
 public:
     Monkey(Pilot& pilot, std::uint64_t seed) : pilot_(pilot), random_(seed) {}
 
+    /// Whether it leaves the graphics settings as they are.
+    bool keepsGraphics = false;
+
     /// Plays that long, checking the world all the while. Throws `Breakage`.
     void play(float seconds);
     /// Does what a player would to get back on foot with free controls. Throws `Breakage` if it cannot.

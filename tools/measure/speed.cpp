@@ -135,6 +135,7 @@ void measureMemory(drive::Pilot& game) {
 
     fmt::print("\nResident after every ten minutes of random play:");
     drive::Monkey monkey(game, 1);
+    monkey.keepsGraphics = true;
     for (int seconds = 10; seconds <= 3600; seconds += 10) {
         monkey.play(10);
         game.draw();

@@ -21,7 +21,7 @@ constexpr Cloth::Flap Flaps[] = {
     {bone::Tresses, {0, 0, -1}, 0.06f},  {bone::TressTips, {0, 0, -1}, 0.1f},
 };
 
-/// A kit. Each figure is modelled when somebody first has it.
+/// A kit. Each figure is modelled when somebody first has it, and makes way for others once nobody does.
 struct Figures {
     explicit Figures(Library&) {}
 
@@ -34,6 +34,7 @@ struct Figures {
         const std::lock_guard lock(mutex_);
         if (const auto known = std::ranges::find(made_, figure, &Meshes::figure); known != made_.end())
             return *known;
+        std::erase_if(made_, [](const Meshes& meshes) { return meshes.near.use_count() == 1; });
         made_.push_back(
             {figure, model(figure, Detail::Near), model(figure, Detail::Middle), model(figure, Detail::Far)});
         return made_.back();

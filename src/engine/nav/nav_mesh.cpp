@@ -56,7 +56,7 @@ void NavMesh::addTiles(const BakedTiles& baked) {
         .maxTiles = mostTiles,
         .maxPolys = (1 << ReferenceBits) / mostTiles,
     };
-    cache_.init(&cacheParams, &allocator_, &plain_, &allWalkable_);
+    cache_.init(&cacheParams, &allocator_, &packer_, &allWalkable_);
     polygons_.init(&meshParams);
     for (const BakedLayer& layer : baked.layers) {
         dtCompressedTileRef tile = 0;

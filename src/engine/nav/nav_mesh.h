@@ -46,7 +46,7 @@ private:
     const dtCrowdAgent& agent(int member) const { return *crowd_.getAgent(member); }
 
     dtTileCacheAlloc allocator_;
-    NoCompression plain_;
+    RunLengths packer_;
     AllWalkable allWalkable_;
     dtNavMesh polygons_;
     dtTileCache cache_;

@@ -1,10 +1,11 @@
 #include "engine/nav/tile_baker.h"
 
+#include <DetourAlloc.h>
 #include <Recast.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
+#include <climits>
 #include <thread>
 
 namespace engine::nav {
@@ -62,6 +63,14 @@ Owned<rcHeightfield> rasterise(rcContext& context, const std::vector<Triangle>& 
     return field;
 }
 
+/// A layer is built in a block that would hold the worst case.
+BakedLayer fitted(BakedLayer roomy) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(roomy.size, DT_ALLOC_PERM));
+    std::copy_n(roomy.data, roomy.size, data);
+    dtFree(roomy.data);
+    return {data, roomy.size};
+}
+
 BakedLayer pack(const rcHeightfieldLayer& layer, IVec2 tile, int storey) {
     const auto byte = [](int value) { return static_cast<unsigned char>(value); };
     dtTileCacheLayerHeader header{
@@ -81,10 +90,10 @@ BakedLayer pack(const rcHeightfieldLayer& layer, IVec2 tile, int storey) {
     };
     std::ranges::copy(layer.bmin, header.bmin);
     std::ranges::copy(layer.bmax, header.bmax);
-    NoCompression plain;
-    BakedLayer baked{};
-    dtBuildTileCacheLayer(&plain, &header, layer.heights, layer.areas, layer.cons, &baked.data, &baked.size);
-    return baked;
+    RunLengths packer;
+    BakedLayer roomy{};
+    dtBuildTileCacheLayer(&packer, &header, layer.heights, layer.areas, layer.cons, &roomy.data, &roomy.size);
+    return fitted(roomy);
 }
 
 std::vector<BakedLayer> bakeTile(const std::vector<Triangle>& triangles, const Bounds& all, IVec2 tile) {
@@ -107,16 +116,23 @@ std::vector<BakedLayer> bakeTile(const std::vector<Triangle>& triangles, const B
 
 } // namespace
 
-dtStatus NoCompression::compress(const unsigned char* from, int size, unsigned char* to, int room,
-                                 int* written) {
-    *written = std::min(size, room);
-    std::memcpy(to, from, *written);
+dtStatus RunLengths::compress(const unsigned char* from, int size, unsigned char* to, int, int* written) {
+    *written = 0;
+    for (int i = 0; i < size;) {
+        unsigned char count = 1;
+        while (count < UCHAR_MAX && i + count < size && from[i + count] == from[i]) ++count;
+        to[(*written)++] = count;
+        to[(*written)++] = from[i];
+        i += count;
+    }
     return DT_SUCCESS;
 }
 
-dtStatus NoCompression::decompress(const unsigned char* from, int size, unsigned char* to, int room,
-                                   int* written) {
-    return compress(from, size, to, room, written);
+dtStatus RunLengths::decompress(const unsigned char* from, int size, unsigned char* to, int, int* written) {
+    unsigned char* end = to;
+    for (int i = 0; i + 1 < size; i += 2) end = std::fill_n(end, from[i], from[i + 1]);
+    *written = static_cast<int>(end - to);
+    return DT_SUCCESS;
 }
 
 BakedTiles bakeTiles(std::span<const MeshRef> solids) {

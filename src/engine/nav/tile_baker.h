@@ -18,9 +18,9 @@ constexpr float CellSize = 0.3f;
 constexpr float CellHeight = 0.04f;
 constexpr int TileCells = 48;
 
-/// The layers are small enough to be kept as they are.
-struct NoCompression : dtTileCacheCompressor {
-    int maxCompressedSize(int size) override { return size; }
+/// Packs a layer, which is mostly level floor, as pairs of a count and a byte.
+struct RunLengths : dtTileCacheCompressor {
+    int maxCompressedSize(int size) override { return 2 * size; }
     dtStatus compress(const unsigned char* from, int size, unsigned char* to, int room,
                       int* written) override;
     dtStatus decompress(const unsigned char* from, int size, unsigned char* to, int room,

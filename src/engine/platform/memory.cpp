@@ -7,9 +7,10 @@ namespace engine {
 #ifdef __GLIBC__
 
 void keepHeapLean() {
-    // Left alone, the threshold climbs with every picture that is freed, and each thread hoards its own.
+    // Left alone, the threshold climbs with every picture that is freed.
     mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
-    mallopt(M_ARENA_MAX, 4);
+    // A thread with a heap of its own hoards the free end of it, which trimming does not reach.
+    mallopt(M_ARENA_MAX, 1);
     // Software drawing takes and frees a few megabytes in every frame. Handing those back each time would
     // cost more than the drawing itself.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Has large blocks go straight back to the system when they are freed. Call it once, at the start.
+/// Has large blocks go straight back to the system when they are freed. Call it before any thread starts.
 void keepHeapLean();
 
 /// Gives back to the system what building a scene needed only for a moment.

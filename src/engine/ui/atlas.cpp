@@ -99,7 +99,10 @@ Atlas::Region Atlas::sprite(const TextureRef& texture, Vec2 pixels) {
     if (const auto known = regions_.find(key); known != regions_.end()) return known->second;
     if (!texture->ready()) return clear_;
     sources_.push_back(texture);
-    return regions_[key] = add(reduced(*texture->bitmap(), factor), true);
+    const Bitmap copy = reduced(*texture->bitmap(), factor);
+    // A streamed one would be missing for a frame when it is next wanted.
+    if (!texture->streamed()) texture->dropBitmap();
+    return regions_[key] = add(copy, true);
 }
 
 Atlas::Region Atlas::glyph(Typeface& typeface, unsigned index, float size, float outline) {

@@ -6,24 +6,27 @@ namespace {
 /// More kite designs than are ever in the sky and on the ground together.
 constexpr std::size_t MostStreamed = 24;
 
-void findTangents(std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices) {
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        MeshVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+std::vector<MeshTangent> tangentsOf(const Mesh& mesh) {
+    std::vector<MeshTangent> tangents(mesh.vertices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::span corners(&mesh.indices[i], 3);
+        const Vertex &a = mesh.vertices[corners[0]], &b = mesh.vertices[corners[1]],
+                     &c = mesh.vertices[corners[2]];
         const Vec3 ab = b.position - a.position, ac = c.position - a.position;
         const Vec2 uvB = b.uv - a.uv, uvC = c.uv - a.uv;
         const float hand = glm::sign(uvB.x * uvC.y - uvC.x * uvB.y);
         const Vec3 alongU = (ab * uvC.y - ac * uvB.y) * hand;
         if (glm::length(alongU) < 1e-12f) continue;
-        for (MeshVertex* corner : {&a, &b, &c}) corner->tangent = {glm::normalize(alongU), hand};
+        for (const std::uint32_t corner : corners) tangents[corner] = {{glm::normalize(alongU), hand}};
     }
+    return tangents;
 }
 
 void uploadMesh(const Mesh& mesh, const MeshBuffers& buffers) {
     std::vector<MeshVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const Vertex& vertex : mesh.vertices)
-        vertices.push_back({vertex.position, vertex.normal, vertex.uv, vertex.color, {}});
-    findTangents(vertices, mesh.indices);
+        vertices.push_back({vertex.position, vertex.normal, vertex.uv, vertex.color});
     upload(GL_ARRAY_BUFFER, buffers.vertices, vertices, GL_STATIC_DRAW);
     upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.indices, GL_STATIC_DRAW);
 }
@@ -73,12 +76,15 @@ bool Device::canBind(const TextureRef& texture) const {
     return !texture || !texture->streamed() || textures_.contains(texture.get()) || texture->ready();
 }
 
-const MeshBuffers& Device::buffersOf(const MeshRef& mesh) {
+const MeshBuffers& Device::buffersOf(const MeshRef& mesh, bool withTangents) {
     auto& entry = meshes_[mesh.get()];
     if (entry.source.expired()) {
         uploadMesh(*mesh, entry.copy);
+        entry.copy.tangents.reset();
         entry.source = mesh;
     }
+    if (withTangents && !entry.copy.tangents)
+        upload(GL_ARRAY_BUFFER, entry.copy.tangents.emplace(), tangentsOf(*mesh), GL_STATIC_DRAW);
     return entry.copy;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/shaders.h"
 #include "engine/render/mesh.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace engine::gl {
@@ -14,12 +15,17 @@ struct MeshVertex {
     Vec3 normal;
     Vec2 uv;
     Color8 color;
+};
+
+struct MeshTangent {
     /// The way in which u grows, and in w whether v grows along (1) or against (-1) normal x tangent.
-    Vec4 tangent;
+    Vec4 alongU;
 };
 
 struct MeshBuffers {
     Buffer vertices, indices;
+    /// Only of a mesh that has been drawn with a normal map.
+    std::optional<Buffer> tangents;
 };
 
 /// What all passes share: the shaders, the GPU's copies of meshes and textures, and the count of draws.
@@ -34,7 +40,7 @@ public:
     void bind(Unit unit, const TextureRef& texture);
     /// Whether `bind` would not have to wait for a streamed texture to be painted.
     bool canBind(const TextureRef& texture) const;
-    const MeshBuffers& buffersOf(const MeshRef& mesh);
+    const MeshBuffers& buffersOf(const MeshRef& mesh, bool withTangents);
     /// Frees the copies of meshes and textures that no longer exist, and of streamed ones long unseen.
     void sweep();
 

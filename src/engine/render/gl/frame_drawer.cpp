@@ -56,7 +56,7 @@ void FrameDrawer::rehearse(Scene& scene, const GraphicsSettings& settings) {
     gpu_->device.sweep();
     if (const Camera* camera = scene.system<RenderWorld>().mainCamera())
         gpu_->view.rehearse(scene, View(*camera), settings);
-    glReleaseShaderCompiler();
+    gpu_->device.shaders.releaseCompiler();
 }
 
 DrawStats FrameDrawer::draw(Scene& scene, const GraphicsSettings& settings, const Overlay& overlay) {
@@ -65,6 +65,7 @@ DrawStats FrameDrawer::draw(Scene& scene, const GraphicsSettings& settings, cons
     gpu_->windowSize = glm::max(scene.screenSize, IVec2(1));
     gpu_->drawView(scene, settings);
     gpu_->drawOverlay(overlay);
+    gpu_->device.shaders.releaseCompiler();
     return gpu_->device.stats;
 }
 

@@ -33,6 +33,12 @@ void feedShape(std::size_t first) {
     feed(Tint, &Record::color, first);
 }
 
+void feedTangents(const MeshBuffers& buffers) {
+    if (!buffers.tangents) return glDisableVertexAttribArray(Tangent);
+    glBindBuffer(GL_ARRAY_BUFFER, *buffers.tangents);
+    feed(Tangent, &MeshTangent::alongU);
+}
+
 void samplePictureWith(GLuint sampler) {
     glBindSampler(static_cast<GLuint>(Unit::Picture), sampler);
 }
@@ -90,11 +96,11 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows) {
 }
 
 void MeshPass::draw(const DrawList::Batch& batch) {
-    const MeshBuffers& buffers = device_.buffersOf(*batch.mesh);
+    const MeshBuffers& buffers = device_.buffersOf(*batch.mesh, batch.material->normalMap != nullptr);
+    feedTangents(buffers);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
     feed(Uv, &MeshVertex::uv);
-    feed(Tangent, &MeshVertex::tangent);
     if (batch.firstPosed == DrawList::Unposed) {
         feedShape<MeshVertex>(0);
     } else {

@@ -84,9 +84,14 @@ Program& Shaders::use(Shader shader, unsigned features) {
             if (features >> bit & 1) source += fmt::format("#define {}\n", FeatureNames[bit]);
         source += common_ + "#line 1\n" + sources_[shader];
         found = programs_.try_emplace({shader, features}, Names[shader], source).first;
+        compiled_ = true;
     }
     found->second.use();
     return found->second;
+}
+
+void Shaders::releaseCompiler() {
+    if (std::exchange(compiled_, false)) glReleaseShaderCompiler();
 }
 
 } // namespace engine::gl

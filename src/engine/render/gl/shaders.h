@@ -55,11 +55,14 @@ public:
     Shaders();
 
     Program& use(Shader shader, unsigned features = 0);
+    /// Lets the driver free its compiler, if that has been at work.
+    void releaseCompiler();
 
 private:
     std::string common_;
     EnumArray<Shader, std::string> sources_;
     std::map<std::pair<Shader, unsigned>, Program> programs_;
+    bool compiled_ = false;
 };
 
 } // namespace engine::gl
