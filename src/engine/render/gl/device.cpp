@@ -5,6 +5,8 @@ namespace {
 
 /// More kite designs than are ever in the sky and on the ground together.
 constexpr std::size_t MostStreamed = 24;
+/// Frames for which an unseen mesh keeps its copy, which is quickly made again.
+constexpr int MeshPatience = 300;
 
 std::vector<MeshTangent> tangentsOf(const Mesh& mesh) {
     std::vector<MeshTangent> tangents(mesh.vertices.size());
@@ -78,6 +80,7 @@ bool Device::canBind(const TextureRef& texture) const {
 
 const MeshBuffers& Device::buffersOf(const MeshRef& mesh, bool withTangents) {
     auto& entry = meshes_[mesh.get()];
+    entry.sweepsUnused = 0;
     if (entry.source.expired()) {
         uploadMesh(*mesh, entry.copy);
         entry.copy.tangents.reset();
@@ -90,7 +93,9 @@ const MeshBuffers& Device::buffersOf(const MeshRef& mesh, bool withTangents) {
 
 void Device::sweep() {
     const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
-    std::erase_if(meshes_, orphaned);
+    for (auto& [mesh, entry] : meshes_) ++entry.sweepsUnused;
+    std::erase_if(
+        meshes_, [&](const auto& item) { return orphaned(item) || item.second.sweepsUnused > MeshPatience; });
     std::erase_if(textures_, orphaned);
     std::erase_if(streamed_, [this](const Texture* texture) { return !textures_.contains(texture); });
     for (; streamed_.size() > MostStreamed; streamed_.erase(streamed_.begin()))

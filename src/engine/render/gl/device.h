@@ -41,7 +41,8 @@ public:
     /// Whether `bind` would not have to wait for a streamed texture to be painted.
     bool canBind(const TextureRef& texture) const;
     const MeshBuffers& buffersOf(const MeshRef& mesh, bool withTangents);
-    /// Frees the copies of meshes and textures that no longer exist, and of streamed ones long unseen.
+    /// Frees the copies of meshes and textures that no longer exist, and of meshes and streamed textures
+    /// long unseen.
     void sweep();
 
     /// From the bound buffers.
@@ -55,6 +56,7 @@ private:
         /// Also tells a new source from a dead one that had the same address.
         std::weak_ptr<const Source> source;
         Copy copy;
+        int sweepsUnused = 0;
     };
 
     std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes_;
