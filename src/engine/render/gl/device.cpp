@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include <span>
+
 namespace engine::gl {
 namespace {
 
