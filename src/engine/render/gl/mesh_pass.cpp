@@ -6,11 +6,12 @@ namespace {
 /// As numbered in the shaders. The three rows of a copy's matrix come last.
 enum Input : GLuint { Position, Normal, Uv, Tint, Tangent, FirstRow };
 
-unsigned featuresOf(const Material& material, Shadows shadows) {
+/// `plain` leaves out relief and gloss, as for something far off.
+unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     unsigned features = 0;
     if (material.texture) features |= feature::Textured;
     if (material.blend == Blend::Cutout) features |= feature::Cutout;
-    if (material.shading == Shading::Unlit) return features;
+    if (material.shading == Shading::Unlit || plain) return features;
 
     if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
     // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
@@ -73,15 +74,19 @@ void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows sh
     glBindVertexArray(inputs_);
     for (const DrawList::Batch& batch : batches) {
         if (!device_.canBind(batch.material->texture)) continue;
-        useMaterial(*batch.material, batch.shadowed ? shadows : Shadows::None);
+        // Beyond the reach of shadows all is far, and too small for relief or gloss to show. The plainest
+        // shaders, which unlit surfaces use too, serve it: a set of shaders fewer is several megabytes fewer
+        // in a software driver.
+        const bool far = shadows != Shadows::None && !batch.shadowed;
+        useMaterial(*batch.material, far ? Shadows::None : shadows, far);
         draw(batch);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     samplePictureWith(0);
 }
 
-void MeshPass::useMaterial(const Material& material, Shadows shadows) {
-    const unsigned features = featuresOf(material, shadows);
+void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain) {
+    const unsigned features = featuresOf(material, shadows, plain);
     Program& program = device_.shaders.use(Shader::Surface, features);
     program.set("uColor", material.color);
     program.set("uTiling", {material.tiling, material.offset});

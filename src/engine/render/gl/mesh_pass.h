@@ -17,7 +17,7 @@ public:
     void drawSurfaces(std::span<const DrawList::Batch> batches, Shadows shadows);
 
 private:
-    void useMaterial(const Material& material, Shadows shadows);
+    void useMaterial(const Material& material, Shadows shadows, bool plain);
     void draw(const DrawList::Batch& batch);
 
     Device& device_;
