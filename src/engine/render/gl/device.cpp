@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
 #include <span>
 
 namespace engine::gl {
@@ -7,8 +8,9 @@ namespace {
 
 /// More kite designs than are ever in the sky and on the ground together.
 constexpr std::size_t MostStreamed = 24;
-/// Frames for which an unseen mesh keeps its copy, which is quickly made again.
-constexpr int MeshPatience = 300;
+/// Seconds for which an unseen mesh keeps its copy, which is quickly made again. Counted in time rather than
+/// in frames, so that a slow frame rate keeps no more.
+constexpr double MeshPatience = 5;
 
 std::vector<MeshTangent> tangentsOf(const Mesh& mesh) {
     std::vector<MeshTangent> tangents(mesh.vertices.size());
@@ -82,7 +84,7 @@ bool Device::canBind(const TextureRef& texture) const {
 
 const MeshBuffers& Device::buffersOf(const MeshRef& mesh, bool withTangents) {
     auto& entry = meshes_[mesh.get()];
-    entry.sweepsUnused = 0;
+    entry.lastUsed = seconds_;
     if (entry.source.expired()) {
         uploadMesh(*mesh, entry.copy);
         entry.copy.tangents.reset();
@@ -93,11 +95,14 @@ const MeshBuffers& Device::buffersOf(const MeshRef& mesh, bool withTangents) {
     return entry.copy;
 }
 
-void Device::sweep() {
+void Device::sweep(double clock) {
+    // A new scene starts its clock again from 0.
+    seconds_ += std::max(0.0, clock - lastClock_);
+    lastClock_ = clock;
     const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
-    for (auto& [mesh, entry] : meshes_) ++entry.sweepsUnused;
-    std::erase_if(
-        meshes_, [&](const auto& item) { return orphaned(item) || item.second.sweepsUnused > MeshPatience; });
+    std::erase_if(meshes_, [&](const auto& item) {
+        return orphaned(item) || seconds_ - item.second.lastUsed > MeshPatience;
+    });
     std::erase_if(textures_, orphaned);
     std::erase_if(streamed_, [this](const Texture* texture) { return !textures_.contains(texture); });
     for (; streamed_.size() > MostStreamed; streamed_.erase(streamed_.begin()))

@@ -42,8 +42,8 @@ public:
     bool canBind(const TextureRef& texture) const;
     const MeshBuffers& buffersOf(const MeshRef& mesh, bool withTangents);
     /// Frees the copies of meshes and textures that no longer exist, and of meshes and streamed textures
-    /// long unseen.
-    void sweep();
+    /// long unseen. `clock` is the scene's real time in seconds.
+    void sweep(double clock);
 
     /// From the bound buffers.
     void drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies = 1);
@@ -56,7 +56,8 @@ private:
         /// Also tells a new source from a dead one that had the same address.
         std::weak_ptr<const Source> source;
         Copy copy;
-        int sweepsUnused = 0;
+        /// For a mesh: when it was last drawn, in the device's seconds.
+        double lastUsed = 0;
     };
 
     std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> meshes_;
@@ -64,6 +65,8 @@ private:
     /// Keys of `textures_`, the last bound last.
     std::vector<const Texture*> streamed_;
     TextureRef white_;
+    /// Real seconds over all scenes, and the clock of the scene last swept.
+    double seconds_ = 0, lastClock_ = 0;
     VertexArray noInputs_;
 };
 

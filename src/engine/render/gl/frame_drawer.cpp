@@ -53,7 +53,7 @@ FrameDrawer::FrameDrawer() : gpu_(std::make_unique<Gpu>()) {
 FrameDrawer::~FrameDrawer() = default;
 
 void FrameDrawer::rehearse(Scene& scene, const GraphicsSettings& settings) {
-    gpu_->device.sweep();
+    gpu_->device.sweep(scene.clock.realNow());
     if (const Camera* camera = scene.system<RenderWorld>().mainCamera())
         gpu_->view.rehearse(scene, View(*camera), settings);
     gpu_->device.shaders.releaseCompiler();
@@ -61,7 +61,7 @@ void FrameDrawer::rehearse(Scene& scene, const GraphicsSettings& settings) {
 
 DrawStats FrameDrawer::draw(Scene& scene, const GraphicsSettings& settings, const Overlay& overlay) {
     gpu_->device.stats = {};
-    gpu_->device.sweep();
+    gpu_->device.sweep(scene.clock.realNow());
     gpu_->windowSize = glm::max(scene.screenSize, IVec2(1));
     gpu_->drawView(scene, settings);
     gpu_->drawOverlay(overlay);
