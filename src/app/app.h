@@ -2,6 +2,7 @@
 
 #include "art/common/library.h"
 #include "engine/input/events.h"
+#include "engine/platform/memory.h"
 #include "engine/ui/canvas.h"
 #include "game/state/game.h"
 
@@ -45,6 +46,7 @@ private:
     game::SceneId sceneId_{};
     int scenesLoaded_ = 0;
     std::unique_ptr<Scene> scene_;
+    HeapTrimmer trimmer_;
 };
 
 } // namespace app

@@ -1,8 +1,15 @@
 #include "engine/platform/memory.h"
 
+#include <chrono>
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+/// Handing back takes a millisecond or two for a heap of a hundred megabytes.
+constexpr auto TrimInterval = std::chrono::seconds(10);
+
+} // namespace
 
 #ifdef __GLIBC__
 
@@ -27,5 +34,13 @@ void keepHeapLean() {}
 void returnFreeMemory() {}
 
 #endif
+
+HeapTrimmer::HeapTrimmer() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+void HeapTrimmer::run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (!woken_.wait_for(lock, stop, TrimInterval, [&stop] { return stop.stop_requested(); }))
+        returnFreeMemory();
+}
 
 } // namespace engine
