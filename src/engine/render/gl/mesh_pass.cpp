@@ -14,9 +14,9 @@ unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     if (material.shading == Shading::Unlit || plain) return features;
 
     if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
-    // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
-    if (material.gloss > 0 && (!material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy))
-        features |= feature::Glossy;
+    // Every lit surface takes the glossy shader, a matt one with a gloss of 0: a shader costs a software
+    // driver more than a megabyte, and the highlight only a few sums a pixel.
+    features |= feature::Glossy;
     if (shadows != Shadows::None) features |= feature::Shadowed;
     if (shadows == Shadows::Soft) features |= feature::Soft;
     return features;
@@ -92,7 +92,9 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain
     program.set("uTiling", {material.tiling, material.offset});
     program.set("uKind", {material.shading == Shading::Unlit, material.shading == Shading::Paper,
                           showsBothSides(material), material.fogged && material.blend != Blend::Additive});
-    program.set("uFinish", {material.gloss, 0, 0, 0});
+    // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
+    const bool shines = !material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy;
+    program.set("uFinish", {shines ? material.gloss : 0, 0, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
     samplePictureWith(features & feature::Bumped ? fading_ : 0u);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
