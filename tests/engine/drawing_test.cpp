@@ -139,4 +139,18 @@ TEST_F(Drawing, AShadowFallsAwayFromTheSunAndOpenGroundStaysClean) {
     }
 }
 
+TEST_F(Drawing, ASunThatCastsNoShadowsLeavesThePictureAsWithShadowsOff) {
+    camera.object().setPose({{0, 10, -6}, euler(55, 0, 0)});
+    addBox({0, -0.5f, 0}, {60, 1, 60}, {.color = rgb(0xC0C0C0)});
+    addBox({0, 1.5f, 0}, {1, 3, 2});
+    sun.object().setRotation(euler(46.6f, 90, 0));
+    game.graphics.shadows = Shadows::None;
+    const Bitmap off = picture();
+    game.graphics.shadows = Shadows::Hard;
+    picture(); // Leaves a shadow in the map.
+    sun.shadows = Shadows::None;
+    const Bitmap on = picture();
+    for (float x = 0.6f; x < 7; x += 0.2f) ASSERT_NEAR(at(on, {x, 0, 0}).r, at(off, {x, 0, 0}).r, 1) << x;
+}
+
 } // namespace

@@ -79,12 +79,13 @@ void DrawList::end() {
 DrawList::Standing DrawList::standingOf(const Renderer& renderer, const Bounds& bounds, const View& view,
                                         const std::optional<ShadowVolume>& shadows) {
     const Bounds box = bounds.grown(StepMargin);
-    const bool shadowed = shadows && shadows->frustum.touches(box);
+    // In a view without shadows nothing lies beyond their reach.
+    const bool shadowed = !shadows || shadows->frustum.touches(box);
     return {.distance = view.apparentDistance(bounds),
             .depth = glm::length(glm::abs(bounds.centre() - view.eye.position) + bounds.size() / 2.0f),
             .seen = view.frustum.touches(box),
             .shadowed = shadowed,
-            .casts = shadowed && renderer.castsShadow && shadows->matters(box, view)};
+            .casts = shadows && shadowed && renderer.castsShadow && shadows->matters(box, view)};
 }
 
 void DrawList::visit(const MeshRenderer& renderer) {

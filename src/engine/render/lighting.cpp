@@ -47,9 +47,12 @@ std::array<Lighting::Lamp, Lighting::MaxLamps> nearestLamps(const RenderWorld& w
 ShadowVolume::ShadowVolume(const View& view, Quat sunRotation, const GraphicsSettings& settings)
     : direction(sunRotation * axis::Forward),
       centre(view.eye.position + view.forward() * settings.shadowDistance * ShadowAhead),
-      radius(settings.shadowDistance * ShadowRadius),
-      mapSize(ShadowMapSizes[std::clamp<int>(settings.shadowResolution, 0, ShadowMapSizes.size() - 1)]),
+      radius(settings.shadowDistance * ShadowRadius), mapSize(mapSizeFor(settings)),
       texel(2 * radius / mapSize), toClip(shadowMatrix(sunRotation, centre, radius, texel)), frustum(toClip) {
+}
+
+int ShadowVolume::mapSizeFor(const GraphicsSettings& settings) {
+    return ShadowMapSizes[std::clamp<int>(settings.shadowResolution, 0, ShadowMapSizes.size() - 1)];
 }
 
 bool ShadowVolume::matters(const Bounds& box, const View& view) const {

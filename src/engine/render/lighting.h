@@ -11,6 +11,7 @@ namespace engine {
 /// The box round the camera within which the sun casts shadows.
 struct ShadowVolume {
     ShadowVolume(const View& view, Quat sunRotation, const GraphicsSettings& settings);
+    static int mapSizeFor(const GraphicsSettings& settings);
 
     /// Whether the shadow of what is in the box could show in the view.
     bool matters(const Bounds& box, const View& view) const;

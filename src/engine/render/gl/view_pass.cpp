@@ -31,6 +31,13 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
     return block;
 }
 
+/// The shadows that surfaces are shaded for. A view that has no shadows where the settings have them, as one
+/// under a sun that casts none, is shaded against an empty map: the same shaders serve it, and a set of its
+/// own would cost a software driver several megabytes.
+Shadows shadingOf(const Lighting& lighting, const GraphicsSettings& settings) {
+    return lighting.shadowVolume ? lighting.shadows : std::min(settings.shadows, Shadows::Hard);
+}
+
 } // namespace
 
 ViewPass::ViewPass(Device& device) : device_(device), meshes_(device) {
@@ -75,28 +82,32 @@ void ViewPass::drawList(const Scene& scene, const View& view, const Lighting& li
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawShadows(lighting);
+    const Shadows shading = shadingOf(lighting, settings);
+    drawShadows(lighting, settings, shading);
 
     drawn_.bind({.size = settings.viewSize(scene.screenSize),
                  .depth = GL_DEPTH_COMPONENT24,
                  .samples = samplesFor(settings)});
     glClear(GL_DEPTH_BUFFER_BIT | (lighting.sky ? 0 : GL_COLOR_BUFFER_BIT));
-    meshes_.drawSurfaces(list_.solid, lighting.shadows);
+    meshes_.drawSurfaces(list_.solid, shading);
     glDepthMask(GL_FALSE);
     if (lighting.sky) drawSky(*lighting.sky, view, scene.clock.now());
     glEnable(GL_BLEND);
-    meshes_.drawSurfaces(list_.blended, lighting.shadows);
+    meshes_.drawSurfaces(list_.blended, shading);
     drawSprites();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
 }
 
-void ViewPass::drawShadows(const Lighting& lighting) {
-    if (!lighting.shadowVolume) return shadowMap_.release();
-    shadowMap_.bind(
-        {.size = IVec2(lighting.shadowVolume->mapSize), .color = false, .depth = GL_DEPTH_COMPONENT16});
+void ViewPass::drawShadows(const Lighting& lighting, const GraphicsSettings& settings, Shadows shading) {
+    if (shading == Shadows::None) return shadowMap_.release();
+    // A view without shadows of its own gets the same map, empty: a texture of another size could make the
+    // driver compile its shaders anew.
+    const auto& volume = lighting.shadowVolume;
+    const int size = volume ? volume->mapSize : ShadowVolume::mapSizeFor(settings);
+    shadowMap_.bind({.size = IVec2(size), .color = false, .depth = GL_DEPTH_COMPONENT16});
     glClear(GL_DEPTH_BUFFER_BIT);
-    meshes_.drawCasters(list_.casters);
+    if (volume) meshes_.drawCasters(list_.casters);
     bindTexture(Unit::ShadowMap, shadowMap_.depth());
 }
 

@@ -19,7 +19,7 @@ private:
     void drawList(const Scene& scene, const View& view, const Lighting& lighting,
                   const GraphicsSettings& settings);
     int samplesFor(const GraphicsSettings& settings) const;
-    void drawShadows(const Lighting& lighting);
+    void drawShadows(const Lighting& lighting, const GraphicsSettings& settings, Shadows shading);
     void drawSky(const Sky& sky, const View& view, double seconds);
     void drawSprites();
 
