@@ -64,7 +64,8 @@ void RenderWorld::afterFrame(float) {
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         if (i + 2 * PrefetchAhead < renderers_.size()) {
             prefetch(*renderers_[i + 2 * PrefetchAhead], sizeof(MeshRenderer));
-            if (const Renderer& soon = *renderers_[i + PrefetchAhead]; soon.active()) prefetch(soon.object());
+            if (const Renderer& soon = *renderers_[i + PrefetchAhead]; soon.active())
+                prefetch(soon.object(), Object::HotBytes);
         }
         Renderer& renderer = *renderers_[i];
         const bool visible = renderer.active() && measure(renderer);
