@@ -8,10 +8,12 @@ namespace engine {
 /// scattered things asks for those this many places ahead, and the waits overlap.
 constexpr std::size_t PrefetchAhead = 6;
 
+/// Bytes.
+constexpr std::size_t CacheLine = 64;
+
 /// Starts fetching something into the cache. Reading beyond its end does no harm.
 template <class T>
 void prefetch(const T& thing, std::size_t bytes = sizeof(T)) {
-    constexpr std::size_t CacheLine = 64;
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine)
         __builtin_prefetch(reinterpret_cast<const char*>(&thing) + offset);
 }

@@ -35,8 +35,9 @@ void approachLinks(const Capsule& link, const Proxy& other, Approach& nearest) {
     }
 }
 
-void approachSurface(const Capsule& link, const Proxy& other, Approach& nearest) {
-    std::vector<physics::Piece> pieces;
+void approachSurface(const Capsule& link, const Proxy& other, std::vector<physics::Piece>& pieces,
+                     Approach& nearest) {
+    pieces.clear();
     other.collect(link, pieces);
     for (const physics::Piece& piece : pieces) {
         const auto impact = sweep(link, piece);
@@ -140,8 +141,12 @@ ChainCollider::ChainCollider(Object& object, std::vector<const Object*> points, 
 Vec3 ChainCollider::nearestPointTo(const Collider& other) const {
     const Proxy& theirs = proxyOf(other);
     Approach nearest{proxy().links.back().b};
-    for (const Capsule& link : proxy().links)
-        (theirs.links.empty() ? approachSurface : approachLinks)(link, theirs, nearest);
+    for (const Capsule& link : proxy().links) {
+        if (theirs.links.empty())
+            approachSurface(link, theirs, simulation().scratchPieces(), nearest);
+        else
+            approachLinks(link, theirs, nearest);
+    }
     return nearest.point;
 }
 

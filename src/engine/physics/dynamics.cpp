@@ -197,8 +197,8 @@ void Dynamics::prepare() {
     for (Body* body : bodies_)
         if (body->kinematic && body->target)
             body->object.setPosition(*std::exchange(body->target, std::nullopt));
-    for (const auto& solid : solids_) prefetch(solid->proxy);
-    for (const auto& solid : solids_) prefetch(solid->proxy.object);
+    for (const auto& solid : solids_) prefetch(solid->proxy, CacheLine);
+    for (const auto& solid : solids_) prefetch(solid->proxy.object, Object::HotBytes);
     for (const auto& solid : solids_) update(*solid);
 
     awake_.clear();

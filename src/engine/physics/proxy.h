@@ -5,10 +5,11 @@
 
 namespace engine::physics {
 
-enum class Form { Box, Capsule, Mesh, Chain };
+enum class Form : std::uint8_t { Box, Capsule, Mesh, Chain };
 
-/// What physics knows of a collider: its measures, and its shape in the world.
-struct Proxy {
+/// What physics knows of a collider: its measures, and its shape in the world. What every step reads of
+/// every collider, moved or not, is in the first cache line.
+struct alignas(64) Proxy {
     Collider& collider;
     /// Counts up in the order of making.
     std::uint32_t order;
@@ -16,9 +17,17 @@ struct Proxy {
     ContactFilter filter;
     /// The collider's, kept here to spare every step a look into the collider.
     const Object& object = collider.object();
+    /// The object's revision that the world shape stands for; 0 after a change of measures.
+    std::uint32_t revision = 0;
+    Form form = Form::Box;
+    /// Whether the world shape has changed since the end of the last step.
+    bool moved = true;
+    /// Whether it is in the simulation.
+    bool present = false;
+    /// In the world, as of the last `refresh`.
+    Bounds bounds;
 
     // In the object's own units.
-    Form form = Form::Box;
     Vec3 centre{};
     Vec3 size{};
     float radius = 0;
@@ -27,20 +36,12 @@ struct Proxy {
     std::vector<const Object*> points;
 
     // In the world, as of the last `refresh`.
-    Bounds bounds;
     Box box;
     /// A capsule has one link, a chain many.
     std::vector<Capsule> links;
     /// The links as they were at the end of the last step.
     std::vector<Capsule> linksBefore;
     std::unique_ptr<TriangleTree> tree;
-
-    /// The object's revision that the world shape stands for; 0 after a change of measures.
-    std::uint32_t revision = 0;
-    /// Whether the world shape has changed since the end of the last step.
-    bool moved = true;
-    /// Whether it is in the simulation.
-    bool present = false;
 
     bool solid() const { return touch == Touch::Solid; }
     void remeasured() { revision = 0; }

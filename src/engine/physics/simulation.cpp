@@ -26,6 +26,7 @@ Simulation::Simulation() : dynamics_(std::make_unique<Dynamics>()) {
     touchedBefore_.reserve(Plenty);
     changes_.reserve(Plenty);
     pieces_.reserve(Plenty);
+    scratch_.reserve(Plenty);
 }
 
 Simulation::~Simulation() = default;

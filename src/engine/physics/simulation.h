@@ -20,6 +20,8 @@ public:
 
     /// The parts of other solids that a collider can meet within some bounds. Good until the next call.
     std::span<const Piece> solidsNear(const Bounds& near, const Proxy& asker);
+    /// Room for a contact callback's own look at the pieces of a shape, kept so that it allocates nothing.
+    std::vector<Piece>& scratchPieces() { return scratch_; }
 
     void step(float dt);
 
@@ -40,6 +42,7 @@ private:
     std::vector<Pair> touchedBefore_;
     std::vector<Change> changes_;
     std::vector<Piece> pieces_;
+    std::vector<Piece> scratch_;
     std::uint32_t made_ = 0;
 };
 

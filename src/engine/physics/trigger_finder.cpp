@@ -78,8 +78,8 @@ void TriggerFinder::refreshEntries() {
     // An insertion sort, since the order hardly changes from step to step.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (i + 2 * PrefetchAhead < entries_.size()) {
-            prefetch(*entries_[i + 2 * PrefetchAhead].proxy);
-            prefetch(entries_[i + PrefetchAhead].proxy->object);
+            prefetch(*entries_[i + 2 * PrefetchAhead].proxy, CacheLine);
+            prefetch(entries_[i + PrefetchAhead].proxy->object, Object::HotBytes);
         }
         Proxy& proxy = *entries_[i].proxy;
         proxy.refresh();

@@ -19,12 +19,12 @@ const MeshRef& MeshRenderer::meshAt(float metres) const {
 }
 
 Bounds MeshRenderer::worldBounds() const {
-    if (!mesh || mesh->bounds.empty()) return {};
-    if (boundsOf_ != mesh.get() || boundsAt_ != object().revision()) {
-        bounds_ = mesh->bounds.transformed(object().matrix());
-        boundsOf_ = mesh.get();
-        boundsAt_ = object().revision();
-    }
+    // A kept answer is given without a look into the mesh, which would cost a fetch from memory.
+    if (boundsOf_ == mesh.get() && boundsAt_ == object().revision()) return bounds_;
+    const bool none = !mesh || mesh->bounds.empty();
+    bounds_ = none ? Bounds{} : mesh->bounds.transformed(object().matrix());
+    boundsOf_ = mesh.get();
+    boundsAt_ = object().revision();
     return bounds_;
 }
 

@@ -25,6 +25,14 @@ public:
     MeshRenderer(Object& object, MeshRef mesh, MaterialRef material)
         : Renderer(object), mesh(std::move(mesh)), material(std::move(material)) {}
 
+private:
+    // First, so that they share a cache line with `mesh` and the renderer's fields. Most renderers never
+    // move, so their bounds are kept until the object or the mesh changes.
+    mutable Bounds bounds_;
+    mutable std::uint32_t boundsAt_ = 0;
+    mutable const Mesh* boundsOf_ = nullptr;
+
+public:
     MeshRef mesh;
     MaterialRef material;
     /// Nearest first.
@@ -46,10 +54,6 @@ public:
 
 private:
     std::vector<float> shapeWeights_;
-    /// Most renderers never move, so their bounds are kept until the object or the mesh changes.
-    mutable Bounds bounds_;
-    mutable const Mesh* boundsOf_ = nullptr;
-    mutable std::uint32_t boundsAt_ = 0;
 };
 
 } // namespace engine

@@ -63,8 +63,9 @@ void RenderWorld::afterFrame(float) {
     // By index, since a callback may add renderers.
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         if (i + 2 * PrefetchAhead < renderers_.size()) {
-            prefetch(*renderers_[i + 2 * PrefetchAhead], sizeof(MeshRenderer));
-            if (const Renderer& soon = *renderers_[i + PrefetchAhead]; soon.active()) prefetch(soon.object());
+            prefetch(*renderers_[i + 2 * PrefetchAhead], Renderer::HotBytes);
+            if (const Renderer& soon = *renderers_[i + PrefetchAhead]; soon.active())
+                prefetch(soon.object(), Object::HotBytes);
         }
         Renderer& renderer = *renderers_[i];
         const bool visible = renderer.active() && measure(renderer);

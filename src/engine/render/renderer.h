@@ -24,11 +24,15 @@ public:
     virtual void visit(const ParticleRenderer&) = 0;
 };
 
-/// Something that cameras see. Its object's components hear `onVisible` and `onInvisible`.
-class Renderer : public Component {
+/// Something that cameras see. Its object's components hear `onVisible` and `onInvisible`. What the
+/// visibility of a frame reads of it is in its first `HotBytes`.
+class alignas(64) Renderer : public Component {
 public:
     explicit Renderer(Object& object);
     ~Renderer() override;
+
+    /// Two cache lines: the component's own, then the renderer's.
+    static constexpr std::size_t HotBytes = 128;
 
     ViewMask layers = DefaultView;
     bool castsShadow = true;

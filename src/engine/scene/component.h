@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,7 +19,9 @@ enum class Phase { FixedStep, Frame, Animation, LateFrame, Count };
 /// A piece of behaviour on an object, made by `Object::add`. Components run in the order they were made.
 class Component {
 public:
-    explicit Component(Object& object, std::string label = {}) : object_(object), label_(std::move(label)) {}
+    explicit Component(Object& object, std::string label = {})
+        : object_(object),
+          label_(label.empty() ? nullptr : std::make_unique<const std::string>(std::move(label))) {}
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
@@ -26,7 +29,7 @@ public:
     Object& object() const { return object_; }
     Scene& scene() const;
     /// The name by which controls and tools know this component; may be empty.
-    const std::string& label() const { return label_; }
+    const std::string& label() const { return label_ ? *label_ : NoLabel; }
 
     /// A disabled component stops stepping. It still hears of contacts, and its sequences go on.
     void setEnabled(bool enabled);
@@ -74,7 +77,11 @@ private:
     bool started_ = false;
     bool attached_ = false;
     std::bitset<static_cast<std::size_t>(Phase::Count)> resting_;
-    std::string label_;
+    /// Kept apart, since few components have one and a step never reads it: what a derived component
+    /// adds then begins in the first cache line.
+    std::unique_ptr<const std::string> label_;
+
+    static inline const std::string NoLabel;
 };
 
 } // namespace engine

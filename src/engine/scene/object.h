@@ -12,14 +12,15 @@
 namespace engine {
 
 /// A node of the scene graph: a name, a tag, a transform, children and components. The scene owns it.
-class Object {
+/// Aligned to a cache line, so that what a frame reads of it takes as few lines as it can.
+class alignas(64) Object {
 public:
-    Object(Scene& scene, std::string name) : name(std::move(name)), scene_(scene) {}
+    Object(Scene& scene, std::string name) : scene_(scene), name(std::move(name)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::string name;
-    std::string tag;
+    /// How much of an object to fetch ahead for reading its place: its first three cache lines.
+    static constexpr std::size_t HotBytes = 192;
 
     Scene& scene() const { return scene_; }
 
@@ -147,25 +148,31 @@ private:
     void refreshShown();
     void markDestroyed();
 
-    // What a frame reads of nearly every object comes first, so that it takes few cache lines.
+    // What a frame reads of nearly every object comes first: the first line is all that marking a tree
+    // stale reads, and the first `HotBytes` are all that refreshing the world transform does.
     mutable bool worldStale_ = true;
     bool shownSelf_ = true;
     bool shown_ = true;
     bool destroyed_ = false;
     mutable std::uint32_t revision_ = 0;
-    Scene& scene_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::uint64_t movedInStep_ = Never;
+    Scene& scene_;
+    mutable std::uint32_t drawnRevision_ = 0;
+    alignas(64) mutable World world_;
     Local local_;
-    mutable World world_;
+    mutable std::uint64_t drawnAt_ = Never;
+    mutable Mat4 drawn_{1};
 
     /// `local_` as it was before the fixed step numbered `movedInStep_`.
     Local before_;
-    mutable Mat4 drawn_{1};
-    mutable std::uint64_t drawnAt_ = Never;
-    mutable std::uint32_t drawnRevision_ = 0;
     std::vector<Component*> components_;
+
+public:
+    // Last, since a frame seldom reads them.
+    std::string name;
+    std::string tag;
 };
 
 /// Puts a new copy of something, such as an effect or a pick-up, into the scene.

@@ -33,7 +33,7 @@ void Object::markStale() {
     // Everything under a stale object is stale already.
     if (worldStale_) return;
     worldStale_ = true;
-    for (const Object* below : children_) prefetch(*below);
+    for (const Object* below : children_) prefetch(*below, HotBytes);
     for (Object* below : children_) below->markStale();
 }
 
