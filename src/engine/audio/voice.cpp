@@ -88,6 +88,8 @@ void Voice::readLooping(std::span<float> samples) {
         const std::size_t rest = std::max(framesLeft_, 0) * clip.channels;
         stream_->read(samples.first(rest));
         samples = samples.subspan(rest);
+        // Let go of the last playing first: a tune's synthesiser holds megabytes of instruments.
+        stream_.reset();
         stream_ = clip.open();
         framesLeft_ = std::max(framesIn(clip.seconds), 1);
     }
