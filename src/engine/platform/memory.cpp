@@ -27,15 +27,17 @@ void returnFreeMemory() {
     malloc_trim(0);
 }
 
+HeapTrimmer::HeapTrimmer() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
 #else
 
 // Other allocators do both by themselves.
 void keepHeapLean() {}
 void returnFreeMemory() {}
+// With nothing to hand back, no thread is worth waking.
+HeapTrimmer::HeapTrimmer() = default;
 
 #endif
-
-HeapTrimmer::HeapTrimmer() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 void HeapTrimmer::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
