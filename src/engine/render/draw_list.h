@@ -29,7 +29,8 @@ public:
         /// Where its vertices start in `posed`.
         int firstPosed;
         bool mirrored;
-        /// Whether it reaches into the space where shadows fall; beyond it a plainer shader serves.
+        /// Whether it reaches into the space where shadows fall, as all does in a view without shadows;
+        /// beyond it a plainer shader serves.
         bool shadowed;
         /// Metres to the far corner of the nearest copy: the ground and the hills count as behind all else.
         float depth;
