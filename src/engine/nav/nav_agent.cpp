@@ -14,7 +14,7 @@ constexpr float SettlingTime = 0.3f;
 
 } // namespace
 
-NavWorld::NavWorld(Scene& /*scene*/) {}
+NavWorld::NavWorld(Scene& /*scene*/) : crowd_([this] { mesh_->step(stepSeconds_); }) {}
 
 NavWorld::~NavWorld() = default;
 
@@ -27,6 +27,7 @@ void NavWorld::build(std::span<const MeshRef> solids) {
 
 nav::NavMesh* NavWorld::mesh() {
     if (building_.valid()) mesh_ = building_.get();
+    crowd_.wait();
     return mesh_.get();
 }
 
@@ -37,12 +38,15 @@ bool NavWorld::connected(Vec3 from, Vec3 to, float reach) {
 void NavWorld::afterFixedStep(float dt) {
     if (!mesh_ && std::ranges::none_of(agents_, &NavAgent::active)) return;
     if (!mesh()) return;
+    for (NavAgent* agent : agents_)
+        if (agent->member_) agent->checkPlace(*mesh_);
+    for (NavAgent* agent : agents_)
+        if (agent->member_) agent->follow(*mesh_, dt);
     for (NavObstacle* obstacle : obstacles_) obstacle->update(*mesh_, dt);
     for (NavAgent* agent : agents_)
         if (agent->active()) agent->instruct(*mesh_);
-    mesh_->step(dt);
-    for (NavAgent* agent : agents_)
-        if (agent->member_) agent->follow(*mesh_, dt);
+    stepSeconds_ = dt;
+    crowd_.start();
 }
 
 NavAgent::NavAgent(Object& object) : Component(object), world_(object.scene().system<NavWorld>()) {
@@ -63,16 +67,21 @@ void NavAgent::onActiveChanged(bool active) {
 }
 
 void NavAgent::leaveCrowd() {
-    if (member_) world_.mesh_->leave(*member_);
+    if (member_) world_.mesh()->leave(*member_);
     member_.reset();
     heading_.reset();
     velocity_ = {};
 }
 
+void NavAgent::checkPlace(const nav::NavMesh& mesh) {
+    if (glm::distance(object().position(), leftAt_) > 0.05f || mesh.stranded(*member_)) leaveCrowd();
+}
+
 void NavAgent::instruct(nav::NavMesh& mesh) {
-    const Vec3 position = object().position();
-    if (member_ && (glm::distance(position, leftAt_) > 0.05f || mesh.stranded(*member_))) leaveCrowd();
-    if (!member_) member_ = mesh.join(position - axis::Up * baseOffset);
+    if (!member_) {
+        member_ = mesh.join(object().position() - axis::Up * baseOffset);
+        leftAt_ = object().position();
+    }
     if (!member_) return;
 
     mesh.setSpeed(*member_, std::max(speed, 0.0f));
@@ -100,7 +109,7 @@ NavObstacle::NavObstacle(Object& object, Vec3 size)
 }
 
 NavObstacle::~NavObstacle() {
-    if (hole_) world_.mesh_->closeHole(*hole_);
+    if (hole_) world_.mesh()->closeHole(*hole_);
     std::erase(world_.obstacles_, this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/worker.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 
@@ -15,7 +16,8 @@ class NavMesh;
 class NavAgent;
 class NavObstacle;
 
-/// The ground on which a scene's agents find their way.
+/// The ground on which a scene's agents find their way. The crowd moves on a thread of its own, beside
+/// the rest of the game: what it works out in one fixed step is where the agents stand in the next.
 class NavWorld : public System {
 public:
     explicit NavWorld(Scene& scene);
@@ -33,13 +35,17 @@ private:
     friend class NavAgent;
     friend class NavObstacle;
 
-    /// Waits for the work of `build`. Null if there has been none.
+    /// Waits for the work of `build`, and for the crowd's step. Null if there has been no `build`.
     nav::NavMesh* mesh();
 
     std::future<std::unique_ptr<nav::NavMesh>> building_;
     std::unique_ptr<nav::NavMesh> mesh_;
     std::vector<NavAgent*> agents_;
     std::vector<NavObstacle*> obstacles_;
+    /// Seconds, for the crowd's step under way.
+    float stepSeconds_ = 0;
+    /// Last, so that it stops before what it works on goes.
+    Worker crowd_;
 };
 
 /// While enabled, walks its object to a destination round walls and obstacles, facing the way it goes.
@@ -63,8 +69,10 @@ public:
 private:
     friend class NavWorld;
 
-    void instruct(nav::NavMesh& mesh);
+    /// Leaves the crowd if the object was put somewhere else, or lost the ground under it.
+    void checkPlace(const nav::NavMesh& mesh);
     void follow(const nav::NavMesh& mesh, float dt);
+    void instruct(nav::NavMesh& mesh);
     void leaveCrowd();
 
     NavWorld& world_;
