@@ -80,6 +80,21 @@ TEST_F(Rendering, PointsLandOnTheScreenWithXRightAndYUp) {
     EXPECT_NEAR(camera.toViewport({500, 10, 0}).y, 0.75f, 1e-4f);
 }
 
+TEST_F(Rendering, ANarrowScreenSeesAsMuchAcrossAsAWideOneAndMoreUpAndDown) {
+    camera.fieldOfView = 90;
+    const Vec3 wideEdge{16.0f / 9, 0, 1}, top{0, 1, 1};
+    for (const IVec2 screen : {IVec2(1280, 720), IVec2(2520, 1080)}) {
+        scene.screenSize = screen;
+        EXPECT_NEAR(camera.toViewport(top).y, 1, 1e-4f) << screen.x;
+    }
+
+    scene.screenSize = {960, 720};
+    EXPECT_NEAR(camera.toViewport(wideEdge).x, 1, 1e-4f);
+    EXPECT_NEAR(camera.toViewport(top).y, 0.5f + 0.5f * 0.75f, 1e-4f);
+    camera.narrowestAspect = 0;
+    EXPECT_NEAR(camera.toViewport(top).y, 1, 1e-4f);
+}
+
 TEST_F(Rendering, LikeCopiesShareADrawUnlessMirroredTintedOrFarOff) {
     for (const float x : {-2, 0, 2}) addCube({x, 0, 10});
     addCube({0, 0, -10});

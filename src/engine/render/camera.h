@@ -13,6 +13,9 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// Width over height. On a narrower screen the view grows taller rather than losing its sides, so that
+    /// a tablet sees as much across as a phone. 0 keeps `fieldOfView` on every screen.
+    float narrowestAspect = 16.0f / 9;
     float nearPlane = 0.1f;
     float farPlane = 900;
     /// Above 0, the camera has no perspective and sees this many metres from its centre to the top edge.

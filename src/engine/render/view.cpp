@@ -12,10 +12,10 @@ constexpr float NormalLens = 0.57735f;
 
 Vec2 halfSizeOf(const Camera& camera) {
     const Vec2 screen = glm::max(camera.scene().screenSize, IVec2(1));
-    const float height = camera.orthographicHalfHeight > 0
-                             ? camera.orthographicHalfHeight
-                             : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)) / 2);
-    return {height * screen.x / screen.y, height};
+    const float aspect = screen.x / screen.y;
+    if (camera.orthographicHalfHeight > 0) return Vec2(aspect, 1) * camera.orthographicHalfHeight;
+    const float height = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)) / 2);
+    return Vec2(aspect, 1) * height * std::max(camera.narrowestAspect / aspect, 1.0f);
 }
 
 Mat4 projectionOf(const Camera& camera, Vec2 half) {

@@ -37,21 +37,6 @@ Pose poseOf(const Start& start) {
     return {start.position, euler(0, 0, start.lean) * euler(-90, 0, 0)};
 }
 
-/// On a screen narrower than 16:9, opens the camera up so that the kites at the sides stay in view.
-class WideEnough : public Component {
-public:
-    WideEnough(Object& object, Camera& camera) : Component(object), camera_(camera) {}
-
-    void frame(float) override {
-        const Vec2 screen(scene().screenSize);
-        const float widening = std::max(1.0f, 16.0f / 9 * screen.y / screen.x);
-        camera_.fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(30.0f)) * widening));
-    }
-
-private:
-    Camera& camera_;
-};
-
 /// Rocks a kite in the wind, and streams its tail out behind it.
 class Breeze : public Component {
 public:
@@ -120,7 +105,7 @@ TitleSky buildTitleSky(const Workshop& workshop, ui::Element& screen) {
     Object& turntable = scene.create("Title camera", Lookout);
     Object& view = turntable.child("View");
     view.setLocalRotation(euler(ViewPitch, 0, 0));
-    view.add<WideEnough>(view.add<Camera>());
+    view.add<Camera>();
     addNeighbourhood(workshop);
     auto& sun = scene.create("Sun").add<Light>(Light::Kind::Sun);
     const auto showSky = [&skies = workshop.kit<art::Skies>().title, &sun](int sky) {

@@ -52,6 +52,7 @@ Camera& addCamera(const Fitting& f) {
     auto& camera = eye.add<Camera>();
     camera.mask = view::World | view::WheelOnly;
     camera.priority = 1;
+    camera.narrowestAspect = 0; // The studio frames the kite for each screen itself.
     studio.add<KiteStudio>(f.kite.assembly, camera);
     return camera;
 }
