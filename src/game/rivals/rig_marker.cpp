@@ -1,5 +1,7 @@
 #include "game/rivals/rig_marker.h"
 
+#include "engine/ui/placement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +42,26 @@ void RigMarker::place() {
     const bool held = behind || overshoot > 1;
 
     ui::Element& element = links_.hudImg.element();
-    element.setScreenPosition(middle + (held ? offset / overshoot : offset));
+    const Vec2 at = middle + (held ? offset / overshoot : offset);
+    const bool upright = std::abs(offset.x) / room.x >= std::abs(offset.y) / room.y;
+    element.setScreenPosition(held ? clearOfPanel(at, upright) : at);
     element.setAngle(held ? glm::degrees(std::atan2(offset.x, -offset.y)) : 0);
+}
+
+Vec2 RigMarker::clearOfPanel(Vec2 at, bool upright) const {
+    if (!links_.keepOff || !links_.keepOff->shown()) return at;
+    const Vec2 half = ui::Placement::of(links_.hudImg.element()).bounds().size() / 2.0f;
+    const ui::Box panel = ui::Placement::of(*links_.keepOff).bounds();
+    const ui::Box covered{panel.min - half, panel.max + half};
+    if (!covered.contains(at)) return at;
+
+    // To the nearer end of the panel along the edge, if the marker fits on the screen there.
+    const int along = upright ? 1 : 0;
+    const bool roomBefore = covered.min[along] >= half[along];
+    const bool roomAfter = covered.max[along] <= float(scene().screenSize[along]) - half[along];
+    const bool nearerBefore = at[along] - covered.min[along] < covered.max[along] - at[along];
+    at[along] = (nearerBefore && roomBefore) || !roomAfter ? covered.min[along] : covered.max[along];
+    return at;
 }
 
 Color RigMarker::colour() const {

@@ -23,6 +23,8 @@ public:
         Vec3 foraFoco;      ///< Where the marker stands, from the kite.
         /// How far it keeps from the edges, as a share of the screen's height.
         float bord;
+        /// A panel by the edge. A marker held at the edge slides along it to keep clear of the panel.
+        const ui::Element* keepOff = nullptr;
         Colours cor;
     };
 
@@ -36,6 +38,9 @@ public:
 private:
     bool wanted() const;
     void place();
+    /// Where a marker held against the edge at `at` stands clear of `keepOff`. `upright` for the left and
+    /// right edges, along which it slides up or down.
+    Vec2 clearOfPanel(Vec2 at, bool upright) const;
     Color colour() const;
 
     Links links_;

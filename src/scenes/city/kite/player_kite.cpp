@@ -236,6 +236,7 @@ PlayerKite buildPlayerKite(const City& city) {
             .shieldText = hud.shieldText,
             .winsText = hud.line.wins,
             .lossesText = hud.line.losses,
+            .linePanel = hud.line.panel,
             .viewButton = hud.view,
             .controls{hud.buttons.give, hud.buttons.reelIn, hud.buttons.pull,
                       *hud.buttons.spin.image.element().parent(), hud.buttons.walk},

@@ -73,6 +73,8 @@ struct PlayerKite {
     ui::Text& shieldText;
     const ui::Text& winsText;
     const ui::Text& lossesText;
+    /// The line's panel in the top left corner, which the rivals' markers keep clear of.
+    const ui::Element& linePanel;
     /// Goes to the next camera view.
     ui::Button& viewButton;
     Controls controls;

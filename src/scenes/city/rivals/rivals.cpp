@@ -88,7 +88,7 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
 }
 
 /// Outside the rig's group, so that it goes off the screen when the group is hidden.
-void addMarker(const City& city, Rig rig, const Object& kite) {
+void addMarker(const City& city, Rig rig, const Object& kite, const ui::Element& panel) {
     const auto& w = city.kit<art::Widgets>();
     ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(58)), w.sprites.kitePin);
     city.scene.create(labelOf(rig, "Marker"))
@@ -99,6 +99,7 @@ void addMarker(const City& city, Rig rig, const Object& kite) {
                                          .myT = city.player.root,
                                          .foraFoco{0, 4, 0},
                                          .bord = 0.045f,
+                                         .keepOff = &panel,
                                          .cor = MarkerColours});
 }
 
@@ -136,7 +137,7 @@ Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& fl
                                                            .sail = assembly.sails.model});
     const MaterialRef ribbon = art::makeRibbon(city.library, RibbonDyes[number % RibbonDyes.size()]);
     LineRenderer& tail = addRigTail(city, sky, rig, assembly, ribbon);
-    addMarker(city, rig, assembly.kite);
+    addMarker(city, rig, assembly.kite, playerKite.linePanel);
     return {{group, body, {assembly.copy.clone, assembly.copy.mat}}, assembly, tail, ribbon};
 }
 
