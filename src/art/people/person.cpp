@@ -67,7 +67,7 @@ Sockets addSockets(Armature& armature, float size) {
     const Vec3 palm = joint::Knuckles + Vec3(-0.02f, 0.02f, 0);
 
     const Quat alongForearm = euler(90, 0, 0);
-    return {
+    Sockets made{
         .head = socket("Head", Side::Right, bone::Head, joint::Skull),
         .leftHand = socket("LeftHand", Side::Left, bone::Hand, palm),
         .rightHand = socket("RightHand", Side::Right, bone::Hand, palm),
@@ -81,6 +81,9 @@ Sockets addSockets(Armature& armature, float size) {
         .leftFoot = socket("LeftFoot", Side::Left, bone::Foot, joint::Heel),
         .rightFoot = socket("RightFoot", Side::Right, bone::Foot, joint::Heel),
     };
+    // The reel goes from one to the other in play.
+    for (Object& holder : made.carrMao) holder.reserveChildren(1);
+    return made;
 }
 
 } // namespace

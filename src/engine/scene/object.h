@@ -30,6 +30,9 @@ public:
     Object& child(std::string childName, Vec3 localPosition = {});
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
+    /// Makes room for this many children, so that handing things over to the object in play allocates
+    /// nothing.
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
     /// Keeps the world pose and size. Null makes the object a root.
     void setParent(Object* parent);
     /// Hangs the object exactly on `parent`, unturned, at its own local scale.
