@@ -1,4 +1,5 @@
 #include "engine/render/line_renderer.h"
+#include "engine/ui/placement.h"
 #include "game/rivals/rig_bot.h"
 #include "game/rivals/rig_guia.h"
 #include "game/rivals/rig_lin.h"
@@ -193,6 +194,29 @@ TEST_F(Rivals, AMarkerStaysOnTheScreenOnTheSideOfItsKite) {
     part(Rig::B01, "").setPosition(Home + Vec3(120, 0, 0));
     run(0.1f);
     EXPECT_FALSE(marker.enabled());
+}
+
+TEST_F(Rivals, AMarkerHeldAtTheEdgeKeepsClearOfTheLinePanel) {
+    state.gamePlay.hud = true;
+    fly(20);
+    city.cameras.kite.anchor.setPosition(Home);
+    const ui::Image& marker = *city.hud.layers.markers.object().children()[0]->find<ui::Image>();
+    ASSERT_TRUE(kite.linePanel.shown());
+    const ui::Box panel = ui::Placement::of(kite.linePanel).bounds();
+    bool besidePanel = false;
+    for (const float height : {0, 10, 20, 30, 45, 60, 80}) {
+        callOut(Rig::B01, 20);
+        part(Rig::B01, "").setPosition(Home + Vec3(-60, height, 0));
+        run(0.1f);
+        const ui::Box held = ui::Placement::of(marker.element()).bounds();
+        besidePanel = besidePanel || held.max.x > panel.min.x;
+        // Touching is clear: a turned marker's box may reach a fraction of a pixel further.
+        constexpr float Touch = 0.5f;
+        EXPECT_TRUE(held.max.y <= panel.min.y + Touch || held.min.y >= panel.max.y - Touch ||
+                    held.min.x >= panel.max.x - Touch)
+            << height;
+    }
+    EXPECT_TRUE(besidePanel);
 }
 
 } // namespace
