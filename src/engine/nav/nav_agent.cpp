@@ -38,10 +38,10 @@ bool NavWorld::connected(Vec3 from, Vec3 to, float reach) {
 void NavWorld::afterFixedStep(float dt) {
     if (!mesh_ && std::ranges::none_of(agents_, &NavAgent::active)) return;
     if (!mesh()) return;
-    for (NavAgent* agent : agents_)
+    for (NavAgent* agent : agents_) {
         if (agent->member_) agent->checkPlace(*mesh_);
-    for (NavAgent* agent : agents_)
         if (agent->member_) agent->follow(*mesh_, dt);
+    }
     for (NavObstacle* obstacle : obstacles_) obstacle->update(*mesh_, dt);
     for (NavAgent* agent : agents_)
         if (agent->active()) agent->instruct(*mesh_);

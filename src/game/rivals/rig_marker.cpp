@@ -38,13 +38,14 @@ void RigMarker::place() {
     // What is behind the camera is projected to the opposite side, and is never on the screen.
     const bool behind = foraPos.z <= 0;
     const Vec2 offset = (Vec2(foraPos) - middle) * (behind ? -1.0f : 1.0f);
-    const float overshoot = std::max({std::abs(offset.x) / room.x, std::abs(offset.y) / room.y, 1e-4f});
+    // How far out it is on each axis, where 1 is the edge of the room.
+    const Vec2 reach = glm::abs(offset) / room;
+    const float overshoot = std::max({reach.x, reach.y, 1e-4f});
     const bool held = behind || overshoot > 1;
 
     ui::Element& element = links_.hudImg.element();
     const Vec2 at = middle + (held ? offset / overshoot : offset);
-    const bool upright = std::abs(offset.x) / room.x >= std::abs(offset.y) / room.y;
-    element.setScreenPosition(held ? clearOfPanel(at, upright) : at);
+    element.setScreenPosition(held ? clearOfPanel(at, reach.x >= reach.y) : at);
     element.setAngle(held ? glm::degrees(std::atan2(offset.x, -offset.y)) : 0);
 }
 
