@@ -96,8 +96,7 @@ TEST_F(Drawing, TheOverlayCountsFromTheBottomLeftAndStaysSharpOverACoarseView) {
 }
 
 TEST_F(Drawing, AThreadFarAwayIsAnEvenLineOverAPixelWideAtAnyZoom) {
-    const std::vector<const Object*> ends{&scene.create("From", {-200, -30, 150}),
-                                          &scene.create("To", {200, 30, 150})};
+    const std::vector<Knot> ends{scene.create("From", {-200, -30, 150}), scene.create("To", {200, 30, 150})};
     scene.create("Line").add<LineRenderer>(ends,
                                            RibbonStyle{makeMaterial({.shading = Shading::Unlit}), 0.004f});
     for (const auto& [fieldOfView, samples] : {std::pair(60.0f, 0), {60.0f, 4}, {8.0f, 4}}) {

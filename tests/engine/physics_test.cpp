@@ -49,9 +49,9 @@ struct Physics : testing::Test {
     void ground() { sheet("ground", {-128, 0, -128}, {0, 0, 256}, {256, 0, 0}); }
     ChainCollider& line(const char* name, Vec3 from, Vec3 to) {
         Object& root = scene.create(name);
-        std::vector<const Object*> points;
-        for (int i = 0; i <= 20; ++i) points.push_back(&root.child("point", glm::mix(from, to, i / 20.0f)));
-        return root.add<ChainCollider>(points, 0.2f);
+        std::vector<Vec3> points;
+        for (int i = 0; i <= 20; ++i) points.push_back(glm::mix(from, to, i / 20.0f));
+        return root.add<ChainCollider>(knotsOf(root.add<Polyline>(points), 0, 20), 0.2f);
     }
     CharacterCapsule& walker(Vec3 at) {
         Object& made = scene.create("walker", at);

@@ -141,9 +141,9 @@ TEST_F(Rendering, AVertexTakesItsShapeThenItsBonesAndItsTint) {
 
 TEST_F(Rendering, RibbonsShareADrawAndSurvivePointsThatCoincideOrLineUpWithTheEye) {
     for (const Vec3 step : {Vec3(1, 1, 0), Vec3(0), Vec3(0, 0, 1)}) {
-        std::vector<const Object*> points;
+        std::vector<Knot> points;
         for (const float k : {0, 1, 1, 2, 2})
-            points.push_back(&scene.create("Point", Vec3(0, 0, 9) + step * k));
+            points.emplace_back(scene.create("Point", Vec3(0, 0, 9) + step * k));
         scene.create("Line").add<LineRenderer>(points, RibbonStyle{makeMaterial()});
     }
     gather();

@@ -1,3 +1,4 @@
+#include "engine/scene/polyline.h"
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,15 @@ private:
 struct Mover : Component {
     using Component::Component;
     void fixedStep(float) override { object().translate(axis::Right); }
+};
+
+/// Lifts the middle of its object's polyline by a metre in each fixed step.
+struct Lifter : Component {
+    using Component::Component;
+    void fixedStep(float) override {
+        auto& line = *object().find<Polyline>();
+        line.setLocal(1, line.local(1) + axis::Up);
+    }
 };
 
 } // namespace
@@ -99,6 +109,26 @@ TEST(Scene, ALongFrameIsCutShortAndStepsAreDrawnInterpolated) {
     EXPECT_NEAR(rider.drawnPosition().x, 3.25f, 1e-3f);
     mover.setPosition({100, 0, 0});
     EXPECT_EQ(rider.drawnPosition(), Vec3(100, 1, 0));
+}
+
+TEST(Polyline, ItsPointsGoWithTheirFrameAndAStepIsDrawnPartOfTheWay) {
+    Scene scene;
+    Object& frame = scene.create("frame", {10, 0, 0});
+    frame.setLocalScale({1, 1, 4});
+    auto& line = frame.add<Polyline>(std::vector<Vec3>{{0, 0, 0}, {0, 0, 0.5f}, {0, 0, 1}});
+    frame.add<Lifter>();
+    EXPECT_EQ(line.point(2), Vec3(10, 0, 4));
+
+    scene.runFrame(0.02f);
+    scene.runFrame(0.005f);
+    EXPECT_EQ(line.point(1), Vec3(10, 1, 2));
+    EXPECT_NEAR(line.drawnPoint(1).y, 0.25f, 1e-4f);
+    EXPECT_EQ(line.drawnPoint(0), Vec3(10, 0, 0)) << "a point that did not move is drawn where it is";
+
+    // Outside a step, a change is drawn at once.
+    line.setLocal(1, {0, 5, 0.5f});
+    frame.setPosition({20, 0, 0});
+    EXPECT_EQ(line.drawnPoint(1), Vec3(20, 5, 2));
 }
 
 TEST(Object, KeepsItsWorldPoseAcrossParentsAndMovesInMetres) {

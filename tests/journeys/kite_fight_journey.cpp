@@ -20,7 +20,7 @@ struct KiteFight : testing::Test, drive::Sparring {
 
     /// Flies a rival's kite in from above, so that its tail brushes the end of the player's line.
     bool tangle(Rig rig) {
-        const Object& link = *part(rig, "Tail").find<LineRenderer>()->points[4];
+        const Knot& link = part(rig, "Tail").find<LineRenderer>()->points[4];
         Vec3 kite = where("MyFullDock") + Vec3(4, 6, 0);
         for (float t = 0; t < 9 && state().eixo.embol != rig; t += frameSeconds()) {
             if (t > 1) kite += glm::normalize(onMyLine(0.96f) - link.position()) * 2.0f * frameSeconds();

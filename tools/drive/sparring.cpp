@@ -44,11 +44,14 @@ bool Sparring::catchKite(Rig rig) {
     const RigState& rival = bring(rig, 12, 50);
     if (!crossMyLine(rig)) return false;
     wait(1.2f);
+    // Low on the line and from high above it, so that the tail, however it waves, meets the line well below
+    // the point from which a copy can keep up with the line as it is reeled in.
+    constexpr float Along = 0.4f;
     Object& kite = part(rig, "FullDock");
-    kite.setPosition(onMyLine(0.5f) + Vec3(0, 9, 0));
+    kite.setPosition(onMyLine(Along) + Vec3(0, 14, 0));
     wait(1);
     for (float t = 0; t < 9 && rival.rabi.aparo == CatchState::None; t += frameSeconds()) {
-        const Vec3 way = onMyLine(0.5f) - part(rig, "Catch").position();
+        const Vec3 way = onMyLine(Along) - part(rig, "Catch").position();
         kite.setPosition(kite.position() + glm::normalize(way) * 2.0f * frameSeconds());
         runFrame();
     }

@@ -130,8 +130,7 @@ MeshCollider::MeshCollider(Object& object, MeshRef mesh, ContactFilter filter)
     proxy().mesh = std::move(mesh);
 }
 
-ChainCollider::ChainCollider(Object& object, std::vector<const Object*> points, float radius,
-                             ContactFilter filter)
+ChainCollider::ChainCollider(Object& object, std::vector<Knot> points, float radius, ContactFilter filter)
     : Collider(object, Touch::Trigger, filter) {
     assert(points.size() >= 2);
     makeRound(proxy(), Form::Chain, radius, points.size() - 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
-#include "engine/scene/object.h"
+#include "engine/scene/polyline.h"
 
 namespace engine {
 
@@ -85,12 +85,12 @@ public:
     MeshCollider(Object& object, MeshRef mesh, ContactFilter filter = {});
 };
 
-/// A trigger like a rope: capsules from each of some objects to the next. However many of its links
+/// A trigger like a rope: capsules from each of some knots to the next. However many of its links
 /// touch something, that is one contact; and two chains never pass through each other unseen.
 class ChainCollider : public Collider {
 public:
     /// The radius is in metres, whatever the objects' scale.
-    ChainCollider(Object& object, std::vector<const Object*> points, float radius, ContactFilter filter = {});
+    ChainCollider(Object& object, std::vector<Knot> points, float radius, ContactFilter filter = {});
 
     /// Against solids the rope is this thin instead.
     float radiusAgainstSolids = 0.02f;

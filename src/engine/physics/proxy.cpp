@@ -53,7 +53,7 @@ void Proxy::reshapeMesh() {
 
 void Proxy::reshapeChain() {
     for (std::size_t i = 0; i < links.size(); ++i)
-        links[i] = {points[i]->position(), points[i + 1]->position(), radius};
+        links[i] = {points[i].position(), points[i + 1].position(), radius};
     boundLinks();
 }
 

@@ -33,7 +33,7 @@ struct alignas(64) Proxy {
     float radius = 0;
     float height = 0;
     MeshRef mesh;
-    std::vector<const Object*> points;
+    std::vector<Knot> points;
 
     // In the world, as of the last `refresh`.
     Box box;

@@ -8,12 +8,12 @@ constexpr float MarkInterval = 0.04f;
 
 } // namespace
 
-LineRenderer::LineRenderer(Object& object, std::vector<const Object*> points, RibbonStyle style)
+LineRenderer::LineRenderer(Object& object, std::vector<Knot> points, RibbonStyle style)
     : Renderer(object), points(std::move(points)), style(std::move(style)) {}
 
 Bounds LineRenderer::worldBounds() const {
     Bounds box;
-    for (const Object* point : points) box.include(point->position());
+    for (const Knot& point : points) box.include(point.position());
     return box.empty() ? box : box.grown(style.width);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/polyline.h"
 
 namespace engine {
 
@@ -14,12 +15,12 @@ struct RibbonStyle {
     float minPixels = 1.2f;
 };
 
-/// A smooth ribbon through the drawn places of some objects, which must outlive its drawing.
+/// A smooth ribbon through the drawn places of some knots, whose objects must outlive its drawing.
 class LineRenderer : public Renderer {
 public:
-    LineRenderer(Object& object, std::vector<const Object*> points, RibbonStyle style);
+    LineRenderer(Object& object, std::vector<Knot> points, RibbonStyle style);
 
-    std::vector<const Object*> points;
+    std::vector<Knot> points;
     RibbonStyle style;
 
     Bounds worldBounds() const override;

@@ -50,7 +50,7 @@ void SpriteList::begin(const View& view, const Lighting& lighting, int pixelsHig
 void SpriteList::add(const LineRenderer& line) {
     knots_.clear();
     const float last = std::max(static_cast<float>(line.points.size()) - 1, 1.0f);
-    for (std::size_t i = 0; i < line.points.size(); ++i) addKnot({line.points[i]->drawnPosition(), i / last});
+    for (std::size_t i = 0; i < line.points.size(); ++i) addKnot({line.points[i].drawnPosition(), i / last});
     addRibbon(line.style);
 }
 

@@ -36,8 +36,8 @@ constexpr std::array<float, 5> SagLimits{5, 10, 25, 50, 75};
 /// Where the belly swings to under a pull, for each 45 degrees of the kite's roll.
 constexpr std::array<float, 8> BellyRolls{0, 25, 75, 135, -135, -75, -25, 0};
 
-void setHeight(Object& point, float height) {
-    point.setLocalPosition({0, height, point.localPosition().z});
+void setHeight(Polyline& line, int point, float height) {
+    line.setLocal(point, {0, height, line.local(point).z});
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void LineShape::takeDown() {
     links_.cols.disable();
     links_.linR.disable();
     links_.linT.setLocalScale(1);
-    for (Object& point : links_.col) setHeight(point, 0);
+    for (int point = 0; point <= LineSegments; ++point) setHeight(links_.col, point, 0);
 }
 
 void LineShape::lay(bool pulling, float dt) {
@@ -74,9 +74,9 @@ void LineShape::sag(float dt) {
     const Profile& profile = taut_ ? row.pull : row.idle;
     const float velo = sag_ == Sag::Straight ? 1 : taut_ ? 2 : 0.8f;
     for (int k = 1; k <= LineSegments / 2; ++k) {
-        const float height = approach(links_.col[k].localPosition().y, profile[k - 1], velo, dt);
-        setHeight(links_.col[k], height);
-        setHeight(links_.col[LineSegments - k], height);
+        const float height = approach(links_.col.local(k).y, profile[k - 1], velo, dt);
+        setHeight(links_.col, k, height);
+        setHeight(links_.col, LineSegments - k, height);
     }
 }
 

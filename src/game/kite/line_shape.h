@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/refs.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/state/game.h"
@@ -9,8 +8,6 @@ namespace game {
 
 /// A line is this many straight pieces from the hand to the kite.
 constexpr int LineSegments = 20;
-/// Point 0 is at the hand.
-using LinePoints = Refs<Object, LineSegments + 1>;
 
 /// The rows of the sag table, by line length.
 enum class Sag { Straight, Under10, Under25, Under50, Under75, Longer };
@@ -25,7 +22,8 @@ public:
         const Object& eixoFim; ///< Its kite point.
         /// The frame of the points, beside the pivot. It is stretched along z to the line's length.
         Object& linT;
-        LinePoints col;
+        /// `LineSegments + 1` points in that frame, from the hand at 0 to the kite.
+        Polyline& col;
         Renderer& linR;
         Collider& cols;
     };

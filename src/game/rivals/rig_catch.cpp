@@ -28,9 +28,7 @@ void RigCatch::onTriggerEnter(const Collider& other) {
 }
 
 int RigCatch::nearestLinePoint() const {
-    const auto distanceTo = [&](int k) {
-        return glm::distance(links_.linT[k].position(), object().position());
-    };
+    const auto distanceTo = [&](int k) { return glm::distance(links_.linT.point(k), object().position()); };
     int nearest = 0;
     for (int k = 1; k < LineSegments; ++k)
         if (distanceTo(k) < distanceTo(nearest)) nearest = k;
@@ -63,15 +61,15 @@ void RigCatch::fixedStep(float dt) {
 }
 
 void RigCatch::ride() {
-    for (int k = 0; k < CopyLinks; ++k) chain_.place(k, links_.tail.points[k]->position());
+    for (int k = 0; k < CopyLinks; ++k) chain_.place(k, links_.tail.points[k].position());
     object().setPosition(chain_.at(TailSide));
 }
 
 void RigCatch::hang(float dt) {
     for (int k = 0; k < HeadSide; ++k) chain_.trail(k, k + 1, HangingRates[k], dt);
     // It turns its face to the player, so that the prize can be seen.
-    cloneAparo_.approachRotation(lookRotation(chain_.at(0) - links_.linT[0].position()), 4, dt);
-    pivo_ = approach(pivo_, links_.linT[tgt_].position(), veloPivo_, dt);
+    cloneAparo_.approachRotation(lookRotation(chain_.at(0) - links_.linT.point(0)), 4, dt);
+    pivo_ = approach(pivo_, links_.linT.point(tgt_), veloPivo_, dt);
     object().setPosition(pivo_);
     for (const int k : {HeadSide, TailSide}) {
         chain_.moveToward(k, pivo_, HangingRates[k], dt);
@@ -89,7 +87,7 @@ void RigCatch::slide() {
     const EixoState& eixo = state.eixo;
     if (tgt_ < 1 || !(eixo.vem || eixo.puxa || eixo.embol != Rig::None)) return;
     veloPivo_ = 2;
-    if (glm::distance(pivo_, links_.linT[tgt_].position()) < 1) --tgt_;
+    if (glm::distance(pivo_, links_.linT.point(tgt_)) < 1) --tgt_;
 }
 
 void RigCatch::strain(float dt) {

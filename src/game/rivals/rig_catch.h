@@ -18,7 +18,7 @@ public:
     struct Links {
         /// Meets the player's line.
         Collider& sensor;
-        LinePoints linT; ///< The player's line.
+        const Polyline& linT; ///< The player's line.
         /// The real tail, which the copy rides until it is caught.
         const LineRenderer& tail;
         /// The copy's chain. Link 0 is the copy itself, which the inventory collects.

@@ -46,7 +46,7 @@ public:
         for (int knot = 0; knot < Knots; ++knot) knots_.push_back(&view.child("Knot"));
     }
 
-    std::vector<const Object*> knots() const { return {knots_.begin(), knots_.end()}; }
+    std::vector<Knot> knots() const { return knotsOf({knots_.begin(), knots_.end()}); }
 
     void lateFrame(float) override {
         constexpr float Spacing = 0.13f;
@@ -86,9 +86,9 @@ TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const 
             {.color = withAlpha(color::White, 0.75f), .shading = Shading::Unlit, .blend = Blend::Alpha}),
         0.004f};
     const Object& hand = view.child("Hand", {start.position.x * 0.2f, -3.0f, 2.5f});
-    model.add<LineRenderer>(std::vector<const Object*>{&hand, &model}, thread);
+    model.add<LineRenderer>(std::vector<Knot>{hand, model}, thread);
     for (const Vec3 end : {art::kite::UpperBridle, art::kite::LowerBridle})
-        model.add<LineRenderer>(std::vector<const Object*>{&model, &model.child("Bridle", end)}, thread);
+        model.add<LineRenderer>(std::vector<Knot>{model, model.child("Bridle", end)}, thread);
     return {kite, paper, {designs.begin(), designs.end()}};
 }
 

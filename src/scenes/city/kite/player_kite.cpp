@@ -140,8 +140,7 @@ Linha& addLinha(const City& city, const Line& line, const Tackle& tackle, const 
 
 ColPoint& addTip(const City& city, const Axis& axis, Object& knot) {
     Object& tip = axis.point.child("LineTip", {0, 0, -TipLength});
-    auto& sensor =
-        tip.add<ChainCollider>(std::vector<const Object*>{&tip, &axis.point}, TipRadius, filter::LineTip);
+    auto& sensor = tip.add<ChainCollider>(std::vector<Knot>{tip, axis.point}, TipRadius, filter::LineTip);
     return tip.add<ColPoint>(
         city.game, ColPoint::Links{.sensor = sensor, .pivoEmbol = knot, .sparks = city.effects.sparks});
 }

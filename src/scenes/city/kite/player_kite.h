@@ -30,7 +30,7 @@ struct Axis {
 struct Sky {
     /// Made beforehand, since a tangle turns them. Rig n has `axes[n - 1]`.
     std::vector<Axis> axes;
-    game::LinePoints playerLine;
+    const Polyline& playerLine;
     /// Where the lines of a tangle meet, and its knot on the player's line.
     Object& meeting;
     Object& knot;

@@ -17,13 +17,13 @@ constexpr float TailWidth = 0.2f;
 constexpr Vec3 CopyParking{1, 1, 1};
 
 template <class Objects>
-std::vector<const Object*> pointersTo(const Objects& objects) {
-    std::vector<const Object*> pointers;
-    for (const Object& each : objects) pointers.push_back(&each);
-    return pointers;
+std::vector<Knot> knotsThrough(const Objects& objects) {
+    std::vector<Knot> knots;
+    for (const Object& each : objects) knots.emplace_back(each);
+    return knots;
 }
 
-LineRenderer& addRibbon(Object& object, std::vector<const Object*> points, RibbonStyle style) {
+LineRenderer& addRibbon(Object& object, std::vector<Knot> points, RibbonStyle style) {
     auto& renderer = object.add<LineRenderer>(std::move(points), std::move(style));
     renderer.castsShadow = false;
     return renderer;
@@ -45,9 +45,9 @@ void addCutLine(const City& city, const Line& line, const LineKind& kind, const 
     constexpr int Points = game::CutLine::PiecePoints;
     const auto cutP =
         Refs<Object, 2 * Points>::from([&](int) -> Object& { return city.scene.create("CutPoint"); });
-    const std::vector<const Object*> all = pointersTo(cutP);
+    const std::vector<Knot> all = knotsThrough(cutP);
     std::vector kiteSide(all.begin() + Points, all.end());
-    kiteSide.push_back(&assembly.object);
+    kiteSide.emplace_back(assembly.object);
     line.object.add<game::CutLine>(
         city.game, kind.cutLabel,
         game::CutLine::Links{.cutLin = kind.cutLin,
@@ -115,18 +115,19 @@ game::ReelHands::Links addHands(const art::Person& flyer, const art::Reel& reel,
 Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Object& hand,
              const Assembly& assembly, const Object& sink) {
     Object& frame = axis.mount.child(kind.tag + "Frame");
-    const auto points = game::LinePoints::from([&](int k) -> Object& {
-        return frame.child("LinePoint", {0, 0, static_cast<float>(k) / game::LineSegments});
-    });
+    std::vector<Vec3> straight;
+    for (int k = 0; k <= game::LineSegments; ++k) straight.emplace_back(0, 0, float(k) / game::LineSegments);
+    auto& points = frame.add<Polyline>(std::move(straight));
     Object& object = axis.mount.child(kind.tag + "Line");
     object.tag = kind.tag;
-    auto& collider = object.add<ChainCollider>(pointersTo(points), LineRadius, kind.contacts);
+    auto& collider =
+        object.add<ChainCollider>(knotsOf(points, 0, game::LineSegments), LineRadius, kind.contacts);
     collider.disable();
 
-    std::vector<const Object*> drawn = pointersTo(points);
-    drawn.front() = &hand;
-    drawn.back() = &axis.point;
-    drawn.insert(drawn.end(), {&assembly.bridleTop, &assembly.bridleFoot, &axis.point});
+    std::vector<Knot> drawn = knotsOf(points, 0, game::LineSegments);
+    drawn.front() = hand;
+    drawn.back() = axis.point;
+    drawn.insert(drawn.end(), {assembly.bridleTop, assembly.bridleFoot, axis.point});
     const MaterialRef material = makeMaterial({.color = kind.color,
                                                .texture = city.kit<art::Tackle>().thread,
                                                .shading = Shading::Unlit,
@@ -147,7 +148,7 @@ game::LinkChain::Links addTail(Object& parent, Object& root, int links, const Ob
     for (int k = 0; k < links; ++k) chain.push_back(&parent.scene().create("TailLink"));
     const RibbonStyle style{.material = std::move(ribbon), .width = TailWidth, .minPixels = 2};
     return {.rab = chain,
-            .linR = addRibbon(parent, {chain.begin(), chain.end()}, style),
+            .linR = addRibbon(parent, knotsOf({chain.begin(), chain.end()}), style),
             .kite = sails,
             .spacing = TailSpacing};
 }

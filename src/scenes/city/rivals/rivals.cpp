@@ -78,7 +78,7 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
     object.tag = nameOf(rig);
     const LinkChain::Links tail =
         addTail(object, assembly.tailRoot, RigRabi::LinkCount, assembly.sails.object, ribbon);
-    const std::vector<const Object*> snare{tail.rab[0], tail.rab[2], tail.rab[4], tail.rab[6], tail.rab[8]};
+    const std::vector<Knot> snare{*tail.rab[0], *tail.rab[2], *tail.rab[4], *tail.rab[6], *tail.rab[8]};
     object.add<RigRabi>(city.game, rig,
                         RigRabi::Links{.tail = tail,
                                        .snare = object.add<ChainCollider>(snare, SnareRadius, filter::Tail),
