@@ -20,6 +20,8 @@ public:
     Vec3 point(int i) const { return transformPoint(object().matrix(), local_[i]); }
     /// Where it is drawn in this frame.
     Vec3 drawnPoint(int i) const;
+    /// After a jump in a fixed step: draws the points where they are, not on their way.
+    void snap() { before_ = local_; }
 
 private:
     std::vector<Vec3> local_;

@@ -1,6 +1,5 @@
 #include "game/kite/link_chain.h"
 
-#include "engine/base/prefetch.h"
 #include "engine/math/easing.h"
 #include "engine/scene/scene.h"
 
@@ -37,14 +36,11 @@ LinkChain::LinkChain(Links links)
 }
 
 void LinkChain::gather() {
-    for (int k = 1; k < size(); ++k) {
-        place(k, at(0));
-        link(k).snap();
-    }
+    for (int k = 1; k < size(); ++k) place(k, at(0));
+    links_.rest.snap();
 }
 
 void LinkChain::blow(float heading, float dt) {
-    for (int k = 0; k < size(); ++k) prefetch(link(k));
     const float radians = glm::radians(heading);
     const Vec3 downwind{std::sin(radians), 0, std::cos(radians)};
     stream_ = downwind * Lee - axis::Up * Droop;
@@ -54,7 +50,7 @@ void LinkChain::blow(float heading, float dt) {
     const float scale = links_.kite.localScale().x;
     reach_ = links_.spacing * scale;
     links_.linR.style.width = ribbonWidth_ * scale;
-    facing_[0] = link(0).up();
+    facing_[0] = root().up();
 }
 
 void LinkChain::trail(int k, int ahead, float rate, float dt) {

@@ -9,8 +9,10 @@ namespace game {
 class LinkChain {
 public:
     struct Links {
-        /// Link 0 may hang on a kite; the others have no parent.
-        std::vector<Object*> rab;
+        /// Link 0, which may hang on a kite.
+        Object& root;
+        /// Links 1 and on, in the world.
+        Polyline& rest;
         LineRenderer& linR;
         /// The tail grows and shrinks with this object's scale.
         const Object& kite;
@@ -20,10 +22,14 @@ public:
 
     explicit LinkChain(Links links);
 
-    int size() const { return static_cast<int>(links_.rab.size()); }
-    Object& link(int k) const { return *links_.rab[k]; }
-    Vec3 at(int k) const { return k == 0 ? link(0).position() : link(k).localPosition(); }
-    void place(int k, Vec3 position) { link(k).setLocalPosition(position); }
+    int size() const { return links_.rest.size() + 1; }
+    Object& root() const { return links_.root; }
+    Vec3 at(int k) const { return k == 0 ? root().position() : links_.rest.local(k - 1); }
+    /// Link 0 only where it has no parent.
+    void place(int k, Vec3 position) {
+        if (k == 0) return root().setLocalPosition(position);
+        links_.rest.setLocal(k - 1, position);
+    }
 
     bool shown() const { return links_.linR.enabled(); }
     void setShown(bool shown) { links_.linR.setEnabled(shown); }

@@ -49,7 +49,7 @@ private:
     Links links_;
     CatchState& aparo_ = own.rabi.aparo;
     LinkChain chain_{links_.rabC};
-    Object& cloneAparo_ = chain_.link(0);
+    Object& cloneAparo_ = chain_.root();
 
     Vec3 pivo_{};        ///< Where the copy hangs from.
     int tgt_ = 0;        ///< The line point that it is making for.

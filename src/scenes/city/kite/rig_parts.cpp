@@ -144,11 +144,13 @@ Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Obj
 
 game::LinkChain::Links addTail(Object& parent, Object& root, int links, const Object& sails,
                                MaterialRef ribbon) {
-    std::vector<Object*> chain{&root};
-    for (int k = 0; k < links; ++k) chain.push_back(&parent.scene().create("TailLink"));
+    auto& rest = parent.scene().create("TailLinks").add<Polyline>(std::vector<Vec3>(links));
+    std::vector<Knot> drawn{root};
+    std::ranges::copy(knotsOf(rest, 0, links - 1), std::back_inserter(drawn));
     const RibbonStyle style{.material = std::move(ribbon), .width = TailWidth, .minPixels = 2};
-    return {.rab = chain,
-            .linR = addRibbon(parent, knotsOf({chain.begin(), chain.end()}), style),
+    return {.root = root,
+            .rest = rest,
+            .linR = addRibbon(parent, std::move(drawn), style),
             .kite = sails,
             .spacing = TailSpacing};
 }

@@ -78,7 +78,8 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
     object.tag = nameOf(rig);
     const LinkChain::Links tail =
         addTail(object, assembly.tailRoot, RigRabi::LinkCount, assembly.sails.object, ribbon);
-    const std::vector<Knot> snare{*tail.rab[0], *tail.rab[2], *tail.rab[4], *tail.rab[6], *tail.rab[8]};
+    // Links 0, 2, 4, 6 and 8.
+    const std::vector<Knot> snare{tail.root, {tail.rest, 1}, {tail.rest, 3}, {tail.rest, 5}, {tail.rest, 7}};
     object.add<RigRabi>(city.game, rig,
                         RigRabi::Links{.tail = tail,
                                        .snare = object.add<ChainCollider>(snare, SnareRadius, filter::Tail),
