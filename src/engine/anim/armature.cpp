@@ -9,12 +9,15 @@ namespace {
 
 /// Within this many metres even somebody out of view may throw a shadow into it.
 constexpr float NearDistance = 10;
+/// Beyond this a person fills under a fifteenth of a 60-degree view's height, and every other pose is enough.
+constexpr float MiddleDistance = 25;
 constexpr float FarDistance = 45;
 
 unsigned framesBetweenPoses(const Renderer& renderer) {
     if (renderer.distance() < NearDistance) return 1;
     if (!renderer.visible()) return 16;
-    return renderer.distance() < FarDistance ? 1 : 3;
+    if (renderer.distance() < MiddleDistance) return 1;
+    return renderer.distance() < FarDistance ? 2 : 3;
 }
 
 } // namespace
