@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +22,9 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr IVec2 ScreenSize{1024, 600};
 constexpr int BenchFrames = 300;
+/// The machine that the figures are promised for. The software driver draws with a thread for each core it
+/// may use.
+constexpr int TargetCores = 8;
 
 thread_local long allocations = 0;
 
@@ -94,6 +98,19 @@ void report(drive::Pilot& game, std::string_view view) {
     fmt::print("  drawing {:.1f} ms, {:.0f} calls, {:.0f} triangles; {:.0f} frames a second; {:.0f} MB\n",
                costs.drawMs, costs.drawCalls, costs.triangles, 1000 / (costs.simMs + costs.drawMs),
                residentMegabytes(game));
+}
+
+/// Keeps this process, and so the driver, to the first few cores that it may use. Returns how many it has.
+int keepToCores(int most) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    int count = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && count < most; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &kept), ++count;
+    return sched_setaffinity(0, sizeof kept, &kept) == 0 ? count : CPU_COUNT(&allowed);
 }
 
 void timeCityLoading(drive::Pilot& game) {
@@ -190,6 +207,9 @@ int main() try {
     const auto began = WallClock::now();
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (double load = 0; getloadavg(&load, 1) == 1) fmt::print("The machine's load is {:.1f}\n", load);
+    // Before the driver starts, so that it sizes its threads to the cores that are left.
+    fmt::print("Measured on {} of the machine's {} cores\n", keepToCores(TargetCores),
+               sysconf(_SC_NPROCESSORS_ONLN));
     art::Library library(scenes::ArtWorkers);
     {
         drive::Playthrough game({.screenSize = ScreenSize, .library = &library});
