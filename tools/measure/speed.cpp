@@ -1,5 +1,6 @@
-// measure-speed: what a frame costs in a fight and in a busy street at first-run settings, how long loading
-// takes, whether any frame is held up, and how much memory the game keeps. Close other programs first.
+// measure-speed: what a frame costs in a fight and in a busy street at first-run settings, on eight cores,
+// how long loading takes, whether any frame is held up, and how much memory the game keeps. Close other
+// programs first.
 
 #include "drive/monkey.h"
 #include "drive/tour.h"
