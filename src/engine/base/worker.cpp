@@ -1,6 +1,7 @@
 #include "engine/base/worker.h"
 
 #include <cassert>
+#include <utility>
 
 namespace engine {
 
