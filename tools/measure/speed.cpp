@@ -105,7 +105,9 @@ void report(drive::Pilot& game, std::string_view view) {
 int keepToCores(int most) {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+    // Unable to tell, it keeps to nothing and uses every core.
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
     cpu_set_t kept;
     CPU_ZERO(&kept);
     int count = 0;
