@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace engine::gl {
 namespace {
@@ -11,6 +12,17 @@ constexpr std::size_t MostStreamed = 24;
 /// Seconds for which an unseen mesh keeps its copy, which is quickly made again. Counted in time rather than
 /// in frames, so that a slow frame rate keeps no more.
 constexpr double MeshPatience = 5;
+/// How many triangles a software driver is given at a time. Fewer keep its threads idle at each hand-over;
+/// more keep them waiting for the first.
+constexpr int SoftwareBatch = 10000;
+
+/// Such a driver sets triangles up on the game's thread and fills pixels on its own threads, which start on
+/// a frame's triangles only when they are flushed to it. A tiled GPU would rather not be flushed mid-pass:
+/// its tiles would be stored and loaded again.
+bool drawsOnProcessor() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
 
 std::vector<MeshTangent> tangentsOf(const Mesh& mesh) {
     std::vector<MeshTangent> tangents(mesh.vertices.size());
@@ -61,7 +73,12 @@ void uploadPatches(const Texture& texture) {
 
 } // namespace
 
-Device::Device() : white_(std::make_shared<Texture>("White", [] { return Bitmap({1, 1}, Color8(255)); })) {}
+Device::Device()
+    : white_(std::make_shared<Texture>("White",
+                                       [] {
+                                           return Bitmap({1, 1}, Color8(255));
+                                       })),
+      flushEvery_(drawsOnProcessor() ? SoftwareBatch : 0) {}
 
 void Device::bind(Unit unit, const TextureRef& texture) {
     if (!texture) return bind(unit, white_);
@@ -112,8 +129,14 @@ void Device::sweep(double clock) {
 void Device::drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             bytesIn(firstIndex * sizeof(std::uint32_t)), copies);
+    const int triangles = static_cast<int>(indexCount / 3) * copies;
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(indexCount / 3) * copies;
+    stats.triangles += triangles;
+    unflushed_ += triangles;
+    if (flushEvery_ > 0 && unflushed_ >= flushEvery_) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 void Device::drawScreen() {

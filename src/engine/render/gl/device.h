@@ -45,7 +45,8 @@ public:
     /// long unseen. `clock` is the scene's real time in seconds.
     void sweep(double clock);
 
-    /// From the bound buffers.
+    /// From the bound buffers. On a driver that draws on the processor, every so many triangles are handed
+    /// over at once, so that its threads fill the first while the rest are still being set up.
     void drawTriangles(std::size_t firstIndex, std::size_t indexCount, int copies = 1);
     /// Covers the viewport; the shader makes its own corners.
     void drawScreen();
@@ -68,6 +69,8 @@ private:
     /// Real seconds over all scenes, and the clock of the scene last swept.
     double seconds_ = 0, lastClock_ = 0;
     VertexArray noInputs_;
+    /// The triangles handed over at a time, 0 for all at once at the end; and those not handed over yet.
+    int flushEvery_ = 0, unflushed_ = 0;
 };
 
 } // namespace engine::gl
