@@ -2,11 +2,14 @@
 uniform vec4 uRight, uUp, uForward; // From the middle of the picture to its edges, one metre ahead.
 uniform vec4 uZenith, uMiddle, uHorizon, uGlow, uCloudLight, uCloudShade;
 uniform vec4 uClouds; // The offset of the texture, and the cover.
+uniform vec4 uFloor; // x: the height on the picture, from -1 to 1, below which the ground hides the sky.
 varying vec3 vRay;
 
 #ifdef VERTEX
 void main() {
+    // One triangle over the part of the picture above the floor: what it leaves out costs nothing to shade.
     vec2 corner = screenCorner();
+    corner.y = mix(uFloor.x, 1.0, corner.y * 0.5 + 0.5);
     gl_Position = vec4(corner, 1.0, 1.0);
     vRay = uForward.xyz + uRight.xyz * corner.x + uUp.xyz * corner.y;
 }

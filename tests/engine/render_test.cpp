@@ -95,6 +95,33 @@ TEST_F(Rendering, ANarrowScreenSeesAsMuchAcrossAsAWideOneAndMoreUpAndDown) {
     EXPECT_NEAR(camera.toViewport(top).y, 1, 1e-4f);
 }
 
+TEST_F(Rendering, TheSkyIsLeftOutOnlyBelowRowsWhoseEveryRayPointsUnderTheHorizon) {
+    constexpr float Sine = 0.05f;
+    struct Case {
+        Vec3 angles;
+        float lowest, highest;
+    };
+    // Pitch, yaw and roll, and where the floor may lie.
+    const Case cases[]{{{0, 0, 0}, -0.3f, 0}, {{0, 120, 25}, -1, 0},   {{-50, 40, 0}, -9, -1},
+                       {{80, 0, 0}, 1, 1e6f}, {{30, -60, -40}, -1, 1}, {{-89, 0, 0}, -1e6f, -1}};
+    for (const Case& c : cases) {
+        camera.object().setRotation(euler(c.angles));
+        const View view(camera);
+        const float floor = view.floorOfSky(Sine);
+        EXPECT_GE(floor, c.lowest) << c.angles.x << " " << c.angles.y;
+        EXPECT_LE(floor, c.highest) << c.angles.x << " " << c.angles.y;
+        const Vec3 right = view.eye.rotation * axis::Right * view.halfSize.x;
+        const Vec3 up = view.eye.rotation * axis::Up * view.halfSize.y;
+        for (float x = -1; x <= 1; x += 0.05f) {
+            for (float y = -1; y <= 1; y += 0.05f) {
+                const bool skyward = glm::normalize(view.forward() + right * x + up * y).y >= -Sine;
+                ASSERT_TRUE(!skyward || y >= floor)
+                    << c.angles.x << " " << c.angles.z << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, LikeCopiesShareADrawUnlessMirroredTintedOrFarOff) {
     for (const float x : {-2, 0, 2}) addCube({x, 0, 10});
     addCube({0, 0, -10});

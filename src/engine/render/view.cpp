@@ -61,6 +61,18 @@ float View::heightAt(Vec3 point) const {
     return 2 * halfSize.y * (orthographic ? 1 : std::abs(glm::dot(point - eye.position, forward())));
 }
 
+float View::floorOfSky(float sine) const {
+    const Vec3 up = eye.rotation * axis::Up * halfSize.y;
+    const Vec3 right = eye.rotation * axis::Right * halfSize.x;
+    // The rays run from one metre long at the middle to this at the corners; allowing every ray the depth
+    // below the horizon of the longest errs toward showing sky.
+    const float longest = std::sqrt(1 + glm::dot(halfSize, halfSize));
+    // Upside down, looking straight up or down, or without perspective, the line tells nothing.
+    if (orthographic || up.y <= 0) return -1;
+    // Where the highest ray of a row, at one side of the picture, comes that far below the horizon.
+    return -(forward().y + std::abs(right.y) + sine * longest) / up.y;
+}
+
 Mat4 inverseOf(const Pose& pose) {
     const Quat back = glm::conjugate(pose.rotation);
     return matrixOf(back * -pose.position, back);

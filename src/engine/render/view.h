@@ -38,6 +38,9 @@ struct View {
     float apparentDistance(const Bounds& box) const;
     /// The height of the whole picture at a point, in metres.
     float heightAt(Vec3 point) const;
+    /// Below this height on the picture, from -1 at its bottom to 1 at its top, every ray points more steeply
+    /// down than `sine` says: the ground hides the sky there, but for gaps. Above 1 if all rays do.
+    float floorOfSky(float sine) const;
 };
 
 /// From the world to the frame of a pose.

@@ -5,6 +5,10 @@ namespace {
 
 /// Lengths of the cloud texture that pass overhead in a second.
 constexpr glm::dvec2 CloudDrift{0.0005, -0.0011};
+/// The sine of the angle below the horizon down to which the sky is drawn: below it the ground hides it, and
+/// what may show through a gap is cleared to the colour of the horizon, which the sky has there. A software
+/// driver would shade every hidden sample of the sky.
+constexpr float SkyBelowHorizon = 0.05f;
 
 /// The block `Frame` of common.glsl, which says what each member holds.
 struct FrameBlock {
@@ -88,10 +92,11 @@ void ViewPass::drawList(const Scene& scene, const View& view, const Lighting& li
     drawn_.bind({.size = settings.viewSize(scene.screenSize),
                  .depth = GL_DEPTH_COMPONENT24,
                  .samples = samplesFor(settings)});
-    glClear(GL_DEPTH_BUFFER_BIT | (lighting.sky ? 0 : GL_COLOR_BUFFER_BIT));
+    const float skyFloor = lighting.sky ? view.floorOfSky(SkyBelowHorizon) : 1;
+    clearView(lighting.sky, skyFloor);
     meshes_.drawSurfaces(list_.solid, shading);
     glDepthMask(GL_FALSE);
-    if (lighting.sky) drawSky(*lighting.sky, view, scene.clock.now());
+    if (lighting.sky && skyFloor < 1) drawSky(*lighting.sky, view, scene.clock.now(), skyFloor);
     glEnable(GL_BLEND);
     meshes_.drawSurfaces(list_.blended, shading);
     drawSprites();
@@ -111,7 +116,15 @@ void ViewPass::drawShadows(const Lighting& lighting, const GraphicsSettings& set
     bindTexture(Unit::ShadowMap, shadowMap_.depth());
 }
 
-void ViewPass::drawSky(const Sky& sky, const View& view, double seconds) {
+void ViewPass::clearView(const Sky* sky, float skyFloor) {
+    if (sky && skyFloor <= -1) return glClear(GL_DEPTH_BUFFER_BIT);
+    const Color background = sky ? sky->horizon : color::Black;
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+}
+
+void ViewPass::drawSky(const Sky& sky, const View& view, double seconds, float floor) {
     Program& program = device_.shaders.use(Shader::Sky, sky.clouds ? feature::Textured : 0u);
     const Vec2 spread = view.orthographic ? Vec2(0) : view.halfSize;
     program.set("uRight", {view.eye.rotation * axis::Right * spread.x, 0});
@@ -125,6 +138,7 @@ void ViewPass::drawSky(const Sky& sky, const View& view, double seconds) {
     program.set("uCloudShade", sky.cloudShade);
     const Vec2 drifted = sky.cloudOffset + Vec2(glm::fract(CloudDrift * seconds));
     program.set("uClouds", {drifted, sky.cloudCover, 0});
+    program.set("uFloor", {std::max(floor, -1.0f), 0, 0, 0});
     device_.bind(Unit::Picture, sky.clouds);
     glDisable(GL_CULL_FACE);
     device_.drawScreen();

@@ -20,7 +20,9 @@ private:
                   const GraphicsSettings& settings);
     int samplesFor(const GraphicsSettings& settings) const;
     void drawShadows(const Lighting& lighting, const GraphicsSettings& settings, Shadows shading);
-    void drawSky(const Sky& sky, const View& view, double seconds);
+    /// Clears all that the sky will not cover: below its floor, to the colour it has at the horizon.
+    void clearView(const Sky* sky, float skyFloor);
+    void drawSky(const Sky& sky, const View& view, double seconds, float floor);
     void drawSprites();
 
     Device& device_;
