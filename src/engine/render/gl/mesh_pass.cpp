@@ -6,7 +6,8 @@ namespace {
 /// As numbered in the shaders. The three rows of a copy's matrix come last.
 enum Input : GLuint { Position, Normal, Uv, Tint, Tangent, FirstRow };
 
-/// The gloss that shows. A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
+/// The gloss that shows. A bumped surface shines only at the highest detail; a smooth one has no levels of
+/// detail to choose from, and shines if it has a gloss.
 float shineOf(const Material& material) {
     const bool shines = !material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy;
     return shines ? material.gloss : 0;
