@@ -64,11 +64,11 @@ float View::heightAt(Vec3 point) const {
 float View::floorOfSky(float sine) const {
     const Vec3 up = eye.rotation * axis::Up * halfSize.y;
     const Vec3 right = eye.rotation * axis::Right * halfSize.x;
+    // Upside down, looking straight up or down, or without perspective, the line tells nothing.
+    if (orthographic || up.y <= 0) return -1;
     // The rays run from one metre long at the middle to this at the corners; allowing every ray the depth
     // below the horizon of the longest errs toward showing sky.
     const float longest = std::sqrt(1 + glm::dot(halfSize, halfSize));
-    // Upside down, looking straight up or down, or without perspective, the line tells nothing.
-    if (orthographic || up.y <= 0) return -1;
     // Where the highest ray of a row, at one side of the picture, comes that far below the horizon.
     return -(forward().y + std::abs(right.y) + sine * longest) / up.y;
 }

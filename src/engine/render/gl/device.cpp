@@ -24,6 +24,11 @@ bool drawsOnProcessor() {
     return renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
+/// What a surface without a texture is drawn with.
+TextureRef whiteTexture() {
+    return std::make_shared<Texture>("White", [] { return Bitmap({1, 1}, Color8(255)); });
+}
+
 std::vector<MeshTangent> tangentsOf(const Mesh& mesh) {
     std::vector<MeshTangent> tangents(mesh.vertices.size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -73,12 +78,7 @@ void uploadPatches(const Texture& texture) {
 
 } // namespace
 
-Device::Device()
-    : white_(std::make_shared<Texture>("White",
-                                       [] {
-                                           return Bitmap({1, 1}, Color8(255));
-                                       })),
-      flushEvery_(drawsOnProcessor() ? SoftwareBatch : 0) {}
+Device::Device() : white_(whiteTexture()), flushEvery_(drawsOnProcessor() ? SoftwareBatch : 0) {}
 
 void Device::bind(Unit unit, const TextureRef& texture) {
     if (!texture) return bind(unit, white_);
