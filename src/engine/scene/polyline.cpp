@@ -33,10 +33,4 @@ std::vector<Knot> knotsOf(const Polyline& line, int from, int to) {
     return knots;
 }
 
-std::vector<Knot> knotsOf(const std::vector<const Object*>& objects) {
-    std::vector<Knot> knots;
-    for (const Object* object : objects) knots.emplace_back(*object);
-    return knots;
-}
-
 } // namespace engine

@@ -48,6 +48,13 @@ private:
 
 /// Points `from` to `to` of a polyline, both included.
 std::vector<Knot> knotsOf(const Polyline& line, int from, int to);
-std::vector<Knot> knotsOf(const std::vector<const Object*>& objects);
+
+/// Each object of a range of them, in order.
+template <class Objects>
+std::vector<Knot> knotsThrough(const Objects& objects) {
+    std::vector<Knot> knots;
+    for (const Object& each : objects) knots.emplace_back(each);
+    return knots;
+}
 
 } // namespace engine

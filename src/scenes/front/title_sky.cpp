@@ -4,6 +4,7 @@
 #include "art/kites/kite_model.h"
 #include "art/kites/tackle.h"
 #include "art/sky/skies.h"
+#include "engine/base/refs.h"
 #include "engine/math/easing.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -42,11 +43,11 @@ class Breeze : public Component {
 public:
     static constexpr int Knots = 28;
 
-    Breeze(Object& model, Object& view, float phase) : Component(model), view_(view), phase_(phase) {
-        for (int knot = 0; knot < Knots; ++knot) knots_.push_back(&view.child("Knot"));
-    }
+    Breeze(Object& model, Object& view, float phase)
+        : Component(model), view_(view), phase_(phase),
+          knots_(Refs<Object, Knots>::from([&](int) -> Object& { return view.child("Knot"); })) {}
 
-    std::vector<Knot> knots() const { return knotsOf({knots_.begin(), knots_.end()}); }
+    std::vector<Knot> knots() const { return knotsThrough(knots_); }
 
     void lateFrame(float) override {
         constexpr float Spacing = 0.13f;
@@ -56,7 +57,7 @@ public:
         const Vec3 behind = -object().up(), downwind = view_.rotation() * Vec3(-0.55f, -0.75f, 0.3f);
         Vec3 point = object().pose() * art::kite::TailPoint;
         for (int knot = 0; knot < Knots; ++knot) {
-            knots_[knot]->setPosition(point);
+            knots_[knot].setPosition(point);
             const float along = float(knot) / Knots;
             const Vec3 heading = glm::normalize(blend(behind, downwind, std::min(along * 2.2f, 0.95f)));
             const float wave = 55 * std::sqrt(along) * std::sin(along * 11 - time * 3.4f);
@@ -67,7 +68,7 @@ public:
 private:
     Object& view_;
     float phase_;
-    std::vector<Object*> knots_;
+    Refs<Object, Knots> knots_;
 };
 
 TitleBackdrop::Kite addFlyingKite(const Workshop& workshop, Object& view, const Start& start,

@@ -16,13 +16,6 @@ constexpr float TailWidth = 0.2f;
 /// Where landed copies wait, out of the player's reach.
 constexpr Vec3 CopyParking{1, 1, 1};
 
-template <class Objects>
-std::vector<Knot> knotsThrough(const Objects& objects) {
-    std::vector<Knot> knots;
-    for (const Object& each : objects) knots.emplace_back(each);
-    return knots;
-}
-
 LineRenderer& addRibbon(Object& object, std::vector<Knot> points, RibbonStyle style) {
     auto& renderer = object.add<LineRenderer>(std::move(points), std::move(style));
     renderer.castsShadow = false;
@@ -120,11 +113,10 @@ Line addLine(const City& city, const LineKind& kind, const Axis& axis, const Obj
     auto& points = frame.add<Polyline>(std::move(straight));
     Object& object = axis.mount.child(kind.tag + "Line");
     object.tag = kind.tag;
-    auto& collider =
-        object.add<ChainCollider>(knotsOf(points, 0, game::LineSegments), LineRadius, kind.contacts);
+    std::vector<Knot> drawn = knotsOf(points, 0, game::LineSegments);
+    auto& collider = object.add<ChainCollider>(drawn, LineRadius, kind.contacts);
     collider.disable();
 
-    std::vector<Knot> drawn = knotsOf(points, 0, game::LineSegments);
     drawn.front() = hand;
     drawn.back() = axis.point;
     drawn.insert(drawn.end(), {assembly.bridleTop, assembly.bridleFoot, axis.point});
