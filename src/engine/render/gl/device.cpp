@@ -132,8 +132,9 @@ void Device::drawTriangles(std::size_t firstIndex, std::size_t indexCount, int c
     const int triangles = static_cast<int>(indexCount / 3) * copies;
     ++stats.drawCalls;
     stats.triangles += triangles;
+    if (flushEvery_ == 0) return;
     unflushed_ += triangles;
-    if (flushEvery_ > 0 && unflushed_ >= flushEvery_) {
+    if (unflushed_ >= flushEvery_) {
         glFlush();
         unflushed_ = 0;
     }
