@@ -7,7 +7,7 @@ namespace {
 constexpr glm::dvec2 CloudDrift{0.0005, -0.0011};
 /// The sine of the angle below the horizon down to which the sky is drawn: below it the ground hides it, and
 /// what may show through a gap is cleared to the colour of the horizon, which the sky has there. A software
-/// driver would shade every hidden sample of the sky.
+/// driver would shade every hidden pixel of the sky.
 constexpr float SkyBelowHorizon = 0.05f;
 
 /// The block `Frame` of common.glsl, which says what each member holds.
