@@ -95,6 +95,28 @@ TEST_F(Drawing, TheOverlayCountsFromTheBottomLeftAndStaysSharpOverACoarseView) {
     EXPECT_EQ(shown.at(0, 0), Black);
 }
 
+// Where the effects would change nothing, the picture goes to the window without them: it must be the same
+// picture, of this frame and the right way up, with its samples averaged.
+TEST_F(Drawing, APictureShownWithoutEffectsIsTheOneThatTheyWouldStartFrom) {
+    camera.object().setPose({{0, 3, -4}, euler(30, 20, 0)});
+    addBox({0, -0.5f, 0}, {40, 1, 40}, {.color = rgb(0x40A040)});
+    addBox({0, 1, 3}, {2, 2, 2}, {.color = rgb(0xC03030)});
+    PostEffect& effects = camera.object().add<PostEffect>();
+    effects.grading = 0;
+    for (const int samples : {0, 4}) {
+        game.graphics.samples = samples;
+        effects.disable();
+        const Bitmap straight = picture();
+        effects.enable();
+        const Bitmap throughEffects = picture();
+        for (int i = 0; i < std::ssize(straight.pixels); ++i)
+            ASSERT_NEAR(straight.pixels[i].r + straight.pixels[i].g + straight.pixels[i].b,
+                        throughEffects.pixels[i].r + throughEffects.pixels[i].g + throughEffects.pixels[i].b,
+                        3)
+                << samples << " samples, pixel " << i;
+    }
+}
+
 TEST_F(Drawing, AThreadFarAwayIsAnEvenLineOverAPixelWideAtAnyZoom) {
     const std::vector<Knot> ends{scene.create("From", {-200, -30, 150}), scene.create("To", {200, 30, 150})};
     scene.create("Line").add<LineRenderer>(ends,

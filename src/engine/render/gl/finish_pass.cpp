@@ -20,6 +20,10 @@ bool FinishPass::needsDepth(const Camera& camera) {
     return enabledOn<AmbientOcclusion>(camera) && camera.orthographicHalfHeight <= 0;
 }
 
+bool FinishPass::onlyCopies(const Camera& camera, IVec2 pictureSize, IVec2 windowSize) {
+    return pictureSize == windowSize && !enabledOn<PostEffect>(camera) && !needsDepth(camera);
+}
+
 void FinishPass::draw(const Target& picture, IVec2 pictureSize, const Camera& camera, IVec2 windowSize) {
     const PostEffect* post = enabledOn<PostEffect>(camera);
     unsigned features = post ? feature::Graded : 0u;

@@ -12,6 +12,8 @@ public:
     explicit FinishPass(Device& device) : device_(device) {}
 
     static bool needsDepth(const Camera& camera);
+    /// Whether the pass would only copy the picture, unscaled, to the window.
+    static bool onlyCopies(const Camera& camera, IVec2 pictureSize, IVec2 windowSize);
     void draw(const Target& picture, IVec2 pictureSize, const Camera& camera, IVec2 windowSize);
 
 private:

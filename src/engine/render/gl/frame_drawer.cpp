@@ -20,9 +20,11 @@ struct FrameDrawer::Gpu {
             gl::bindWindow(windowSize);
             return glClear(GL_COLOR_BUFFER_BIT);
         }
-        const gl::Target& picture =
-            view.draw(scene, View(*camera), settings, gl::FinishPass::needsDepth(*camera));
-        finish.draw(picture, settings.viewSize(windowSize), *camera, windowSize);
+        view.draw(scene, View(*camera), settings);
+        const IVec2 pictureSize = settings.viewSize(windowSize);
+        if (gl::FinishPass::onlyCopies(*camera, pictureSize, windowSize) && view.showInWindow())
+            return gl::bindWindow(windowSize);
+        finish.draw(view.readable(gl::FinishPass::needsDepth(*camera)), pictureSize, *camera, windowSize);
     }
 
     void drawOverlay(const Overlay& overlay) {

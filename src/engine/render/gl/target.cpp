@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/shaders.h"
 
+#include <array>
+
 namespace engine::gl {
 namespace {
 
@@ -26,16 +28,16 @@ void attachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, IVec2 
 Target::Storage::Storage(const Format& format) : format(format) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (format.samples > 0) {
-        attachSamples(GL_COLOR_ATTACHMENT0, sampledColor, GL_RGBA8, format.size, format.samples);
+        attachSamples(GL_COLOR_ATTACHMENT0, sampledColor, format.color, format.size, format.samples);
         attachSamples(GL_DEPTH_ATTACHMENT, sampledDepth, format.depth, format.size, format.samples);
         return;
     }
-    if (format.color) attachTexture(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, format.size, GL_LINEAR);
+    const bool colored = format.color != GL_NONE;
+    if (colored) attachTexture(GL_COLOR_ATTACHMENT0, color, format.color, format.size, GL_LINEAR);
     if (format.depth == GL_NONE) return;
     // Depth alone is a shadow map, which is compared with and may be filtered; other depth may not be.
-    attachTexture(GL_DEPTH_ATTACHMENT, depth, format.depth, format.size,
-                  format.color ? GL_NEAREST : GL_LINEAR);
-    if (!format.color) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    attachTexture(GL_DEPTH_ATTACHMENT, depth, format.depth, format.size, colored ? GL_NEAREST : GL_LINEAR);
+    if (!colored) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     bindTexture(Unit::Picture, 0);
 }
 
@@ -47,15 +49,35 @@ void Target::bind(const Format& format) {
 
 void Target::resolveInto(Target& other, bool withDepth) const {
     const IVec2 size = storage_->format.size;
-    other.bind({.size = size, .depth = withDepth ? storage_->format.depth : GL_NONE});
+    other.bind({.size = size,
+                .color = storage_->format.color,
+                .depth = withDepth ? storage_->format.depth : GL_NONE});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
                       GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
 }
 
+void Target::resolveIntoWindow() const {
+    const IVec2 size = storage_->format.size;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 void bindWindow(IVec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
+}
+
+GLenum windowColor() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::array<GLint, 4> bits{};
+    const std::array<GLenum, 4> channels{
+        GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+        GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, channels[i], &bits[i]);
+    return bits == std::array<GLint, 4>{8, 8, 8, 0} ? GL_RGB8 : GL_NONE;
 }
 
 } // namespace engine::gl

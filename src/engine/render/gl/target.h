@@ -11,7 +11,8 @@ class Target {
 public:
     struct Format {
         IVec2 size{};
-        bool color = true;
+        /// GL_NONE, or the format of the colour.
+        GLenum color = GL_RGBA8;
         /// GL_NONE, or the format of the depth texture.
         GLenum depth = GL_NONE;
         /// Above 0 it cannot be read, only resolved into another target.
@@ -22,11 +23,15 @@ public:
 
     /// Makes it the one drawn into, all over. It keeps its storage for as long as the format stays the same.
     void bind(const Format& format);
-    /// Averages the samples into `other`, which gets the same size.
+    /// Averages the samples into `other`, which gets the same size and colour format.
     void resolveInto(Target& other, bool withDepth) const;
+    /// Copies the picture, averaging its samples, into the window, which must have its size and the colour
+    /// format that `windowColor` gives.
+    void resolveIntoWindow() const;
     /// Gives the storage back.
     void release() { storage_.reset(); }
 
+    bool multisampled() const { return storage_ && storage_->format.samples > 0; }
     GLuint color() const { return storage_->color; }
     GLuint depth() const { return storage_->depth; }
 
@@ -45,5 +50,9 @@ private:
 
 /// Makes the window the one drawn into, all over.
 void bindWindow(IVec2 size);
+/// The colour format that a picture needs for its samples to be averaged straight into the window. GL_NONE
+/// where no picture of ours can be, as where the window has an alpha channel: a picture's alpha is not 1
+/// throughout, and what lay behind the window could show through it.
+GLenum windowColor();
 
 } // namespace engine::gl

@@ -44,18 +44,35 @@ Shadows shadingOf(const Lighting& lighting, const GraphicsSettings& settings) {
 
 } // namespace
 
-ViewPass::ViewPass(Device& device) : device_(device), meshes_(device) {
+ViewPass::ViewPass(Device& device) : device_(device), meshes_(device), pictureColor_(windowColor()) {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples_);
+    if (pictureColor_ == GL_NONE) {
+        pictureColor_ = GL_RGBA8;
+        windowTakesPicture_ = false;
+    }
 }
 
-const Target& ViewPass::draw(Scene& scene, const View& view, const GraphicsSettings& settings,
-                             bool withDepth) {
+void ViewPass::draw(Scene& scene, const View& view, const GraphicsSettings& settings) {
     const Lighting lighting(scene, view, settings);
     list_.gather(scene, view, lighting, settings.level().reach, settings.viewSize(scene.screenSize).y);
     drawList(scene, view, lighting, settings);
-    if (samplesFor(settings) == 0) return drawn_;
+}
+
+const Target& ViewPass::readable(bool withDepth) {
+    if (!drawn_.multisampled()) return drawn_;
     drawn_.resolveInto(resolved_, withDepth);
     return resolved_;
+}
+
+bool ViewPass::showInWindow() {
+    if (windowTakesPicture_ == false) return false;
+    // A driver may hold the window's format to differ from the picture's after all. It would say so once.
+    const bool trying = !windowTakesPicture_;
+    if (trying)
+        while (glGetError() != GL_NO_ERROR) continue;
+    drawn_.resolveIntoWindow();
+    if (trying) windowTakesPicture_ = glGetError() == GL_NO_ERROR;
+    return *windowTakesPicture_;
 }
 
 void ViewPass::rehearse(Scene& scene, const View& view, const GraphicsSettings& settings) {
@@ -90,6 +107,7 @@ void ViewPass::drawList(const Scene& scene, const View& view, const Lighting& li
     drawShadows(lighting, settings, shading);
 
     drawn_.bind({.size = settings.viewSize(scene.screenSize),
+                 .color = pictureColor_,
                  .depth = GL_DEPTH_COMPONENT24,
                  .samples = samplesFor(settings)});
     const float skyFloor = lighting.sky ? view.floorOfSky(SkyBelowHorizon) : 1;
@@ -110,7 +128,7 @@ void ViewPass::drawShadows(const Lighting& lighting, const GraphicsSettings& set
     // driver compile its shaders anew.
     const auto& volume = lighting.shadowVolume;
     const int size = volume ? volume->mapSize : ShadowVolume::mapSizeFor(settings);
-    shadowMap_.bind({.size = IVec2(size), .color = false, .depth = GL_DEPTH_COMPONENT16});
+    shadowMap_.bind({.size = IVec2(size), .color = GL_NONE, .depth = GL_DEPTH_COMPONENT16});
     glClear(GL_DEPTH_BUFFER_BIT);
     if (volume) meshes_.drawCasters(list_.casters);
     bindTexture(Unit::ShadowMap, shadowMap_.depth());

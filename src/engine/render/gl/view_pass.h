@@ -3,6 +3,8 @@
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/target.h"
 
+#include <optional>
+
 namespace engine::gl {
 
 /// Draws what a camera sees: shadows, solid things, the sky behind them, and then all that is blended.
@@ -10,8 +12,13 @@ class ViewPass {
 public:
     explicit ViewPass(Device& device);
 
-    /// The finished picture, which has its depth as well if `withDepth`.
-    const Target& draw(Scene& scene, const View& view, const GraphicsSettings& settings, bool withDepth);
+    /// Draws what the camera sees, into a picture that may be multisampled.
+    void draw(Scene& scene, const View& view, const GraphicsSettings& settings);
+    /// The picture drawn last, as a texture, with its depth as well if `withDepth`.
+    const Target& readable(bool withDepth);
+    /// Puts the picture drawn last, its samples averaged, straight into the window, which has its size. False
+    /// where the window cannot take it so, and it has to be read and drawn there instead.
+    bool showInWindow();
     /// Draws every material once in each way that it may be drawn. The picture is of no use.
     void rehearse(Scene& scene, const View& view, const GraphicsSettings& settings);
 
@@ -32,6 +39,10 @@ private:
     Buffer frameBlock_, spriteVertices_, spriteIndices_;
     VertexArray spriteInputs_;
     GLint mostSamples_ = 0;
+    /// The format of the picture's colour: the window's, where that lets the picture be shown as it is.
+    GLenum pictureColor_;
+    /// Unknown until it is first tried.
+    std::optional<bool> windowTakesPicture_;
 };
 
 } // namespace engine::gl
