@@ -66,7 +66,7 @@ const Target& ViewPass::readable(bool withDepth) {
 
 bool ViewPass::showInWindow() {
     if (windowTakesPicture_ == false) return false;
-    // A driver may hold the window's format to differ from the picture's after all. It would say so once.
+    // The formats agree channel by channel, but a driver may still refuse the copy. It says so at once.
     const bool trying = !windowTakesPicture_;
     if (trying)
         while (glGetError() != GL_NO_ERROR) continue;
