@@ -48,20 +48,21 @@ void Target::bind(const Format& format) {
 }
 
 void Target::resolveInto(Target& other, bool withDepth) const {
-    const IVec2 size = storage_->format.size;
-    other.bind({.size = size,
+    other.bind({.size = storage_->format.size,
                 .color = storage_->format.color,
                 .depth = withDepth ? storage_->format.depth : GL_NONE});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
-                      GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+    copyToDrawn(GL_COLOR_BUFFER_BIT | (withDepth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void Target::resolveIntoWindow() const {
-    const IVec2 size = storage_->format.size;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    copyToDrawn(GL_COLOR_BUFFER_BIT);
+}
+
+void Target::copyToDrawn(GLbitfield buffers) const {
+    const IVec2 size = storage_->format.size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, storage_->framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
 void bindWindow(IVec2 size) {

@@ -45,6 +45,9 @@ private:
         Renderbuffer sampledColor, sampledDepth;
     };
 
+    /// Copies the whole picture, averaging its samples, into the framebuffer that is bound for drawing.
+    void copyToDrawn(GLbitfield buffers) const;
+
     std::optional<Storage> storage_;
 };
 
