@@ -109,11 +109,12 @@ TEST_F(Drawing, APictureShownWithoutEffectsIsTheOneThatTheyWouldStartFrom) {
         const Bitmap straight = picture();
         effects.enable();
         const Bitmap throughEffects = picture();
-        for (int i = 0; i < std::ssize(straight.pixels); ++i)
-            ASSERT_NEAR(straight.pixels[i].r + straight.pixels[i].g + straight.pixels[i].b,
-                        throughEffects.pixels[i].r + throughEffects.pixels[i].g + throughEffects.pixels[i].b,
-                        3)
+        // Channel by channel, so that red and blue trading places would show.
+        for (int i = 0; i < std::ssize(straight.pixels); ++i) {
+            const Color8 a = straight.pixels[i], b = throughEffects.pixels[i];
+            ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
                 << samples << " samples, pixel " << i;
+        }
     }
 }
 
