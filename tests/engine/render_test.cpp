@@ -138,6 +138,18 @@ TEST_F(Rendering, LikeCopiesShareADrawUnlessMirroredTintedOrFarOff) {
     EXPECT_EQ(*list.solid.back().mesh, coarse);
 }
 
+TEST_F(Rendering, SolidsAreDrawnNearestFirstAndCutOutsAfterThem) {
+    const MaterialRef leaves = makeMaterial({.blend = Blend::Cutout});
+    const MaterialRef far = makeMaterial();
+    addCube({0, 0, 40}).material = far;
+    addCube({0, 0, 5}).material = leaves;
+    addCube({0, 0, 10});
+    gather();
+    std::vector<const Material*> order;
+    for (const DrawList::Batch& batch : list.solid) order.push_back(batch.material);
+    EXPECT_EQ(order, (std::vector<const Material*>{material.get(), far.get(), leaves.get()}));
+}
+
 TEST_F(Rendering, WhatIsOutOfViewCastsOnlyIfItsShadowFallsTowardTheView) {
     Object& sun = scene.create("Sun");
     sun.add<Light>(Light::Kind::Sun);

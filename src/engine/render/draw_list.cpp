@@ -19,6 +19,12 @@ bool needsPosing(const MeshRenderer& renderer, const Mesh& mesh) {
     return shaped || !renderer.palette.empty() || (renderer.skin && !mesh.skin.empty());
 }
 
+/// A cut-out hides little through its holes, and is shaded wherever it is not hidden: it is drawn after
+/// what is solid, so that what stands in front of it has already hidden it.
+bool cutOut(const DrawList::Batch& batch) {
+    return batch.material->blend == Blend::Cutout;
+}
+
 /// Copies with equal keys can be one draw.
 auto keyOf(const DrawList::Batch& batch) {
     return std::tuple(batch.mesh->get(), batch.material, batch.firstPosed, batch.mirrored);
@@ -73,7 +79,7 @@ void DrawList::end() {
     merge(solidItems_, solid);
     merge(blendedItems_, blended);
     merge(casterItems_, casters);
-    std::ranges::sort(solid, {}, &Batch::depth);
+    std::ranges::sort(solid, {}, [](const Batch& batch) { return std::pair(cutOut(batch), batch.depth); });
 }
 
 DrawList::Standing DrawList::standingOf(const Renderer& renderer, const Bounds& bounds, const View& view,

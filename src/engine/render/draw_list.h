@@ -38,7 +38,7 @@ public:
         int instanceCount = 0;
     };
 
-    /// Nearest first, so that what is hidden is not shaded.
+    /// Nearest first, so that what is hidden is not shaded, and cut-outs after all else.
     std::vector<Batch> solid;
     /// Farthest first.
     std::vector<Batch> blended;
