@@ -175,4 +175,21 @@ TEST_F(Drawing, ASunThatCastsNoShadowsLeavesThePictureAsWithShadowsOff) {
     for (float x = 0.6f; x < 7; x += 0.2f) ASSERT_NEAR(at(on, {x, 0, 0}).r, at(off, {x, 0, 0}).r, 1) << x;
 }
 
+TEST_F(Drawing, AGlossySurfaceMirrorsTheSunAndAMattOneOfTheSameColourDoesNot) {
+    camera.object().setPose({{0, 10, -6}, euler(55, 0, 0)});
+    Material& floor = *addBox({0, -0.5f, 0}, {60, 1, 60}, {.color = rgb(0x808080)}).material;
+    // Mirrored off the floor three metres ahead, the sun meets the eye.
+    sun.object().setRotation(euler(48, 180, 0));
+    const auto brightest = [&](float gloss) {
+        floor.gloss = gloss;
+        const Bitmap shown = picture();
+        int most = 0;
+        for (float z = -3; z < 12; z += 0.25f) most = std::max(most, int(at(shown, {0, 0, z}).r));
+        return most;
+    };
+    const int matt = brightest(0);
+    EXPECT_GT(brightest(0.8f), matt + 30);
+    EXPECT_EQ(brightest(0), matt);
+}
+
 } // namespace
