@@ -6,13 +6,6 @@ namespace {
 /// As numbered in the shaders. The three rows of a copy's matrix come last.
 enum Input : GLuint { Position, Normal, Uv, Tint, Tangent, FirstRow };
 
-/// The gloss that shows. A bumped surface shines only at the highest detail; a smooth one has no levels of
-/// detail to choose from, and shines if it has a gloss.
-float shineOf(const Material& material) {
-    const bool shines = !material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy;
-    return shines ? material.gloss : 0;
-}
-
 /// `plain` leaves out relief and gloss, as for something far off.
 unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     unsigned features = 0;
@@ -21,9 +14,9 @@ unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     if (material.shading == Shading::Unlit || plain) return features;
 
     if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
-    // The highlight's sums cost a software driver about 1.5 ms a frame in the busy street, more than the
-    // megabytes of a shader of their own: a matt surface leaves them out.
-    if (shineOf(material) > 0) features |= feature::Glossy;
+    // Every lit surface takes the glossy shader, a matt one with a gloss of 0: a shader costs a software
+    // driver more than a megabyte, and the highlight only a few sums a pixel.
+    features |= feature::Glossy;
     if (shadows != Shadows::None) features |= feature::Shadowed;
     if (shadows == Shadows::Soft) features |= feature::Soft;
     return features;
@@ -99,7 +92,9 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain
     program.set("uTiling", {material.tiling, material.offset});
     program.set("uKind", {material.shading == Shading::Unlit, material.shading == Shading::Paper,
                           showsBothSides(material), material.fogged && material.blend != Blend::Additive});
-    program.set("uFinish", {shineOf(material), 0, 0, 0});
+    // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
+    const bool shines = !material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy;
+    program.set("uFinish", {shines ? material.gloss : 0, 0, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
     samplePictureWith(features & feature::Bumped ? fading_ : 0u);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
