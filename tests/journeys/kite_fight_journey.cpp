@@ -30,6 +30,18 @@ struct KiteFight : testing::Test, drive::Sparring {
         return state().eixo.embol == rig;
     }
 
+    /// Keeps the rival's kite close to the player's for a moment after a tangle, so that how it ends depends
+    /// on how the two flyers haul, not on how far apart the kites happened to meet.
+    void pressIn(Rig rig) {
+        constexpr float Closest = 2.5f;
+        for (float t = 0; t < 0.3f; t += frameSeconds()) {
+            const Vec3 mine = where("MyFullDock");
+            const Vec3 away = part(rig, "KitePoint").position() - mine;
+            holdKiteAt(rig, mine + glm::normalize(away) * std::min(glm::length(away), Closest));
+            runFrame();
+        }
+    }
+
     int kitesGained() { return state().invent.vagaQuant - kitesLeft; }
 
     void pickUp(const std::string& copy) {
@@ -95,6 +107,7 @@ TEST_F(KiteFight, HammeringTheButtonWinsATangleAgainstAStrongerLine) {
 TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo) {
     bring(Rig::B01, 6, 200);
     ASSERT_TRUE(tangle(Rig::B01));
+    pressIn(Rig::B01);
     EXPECT_TRUE(until([&] { return state().eixo.escape; }, 7));
     EXPECT_TRUE(!isCut(Rig::B01) && !lost());
     part(Rig::B01, "Rig").hide();
@@ -102,7 +115,7 @@ TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo)
 
     bring(Rig::B02, 6, 200);
     ASSERT_TRUE(tangle(Rig::B02));
-    wait(0.3f);
+    pressIn(Rig::B02);
     press("Eixo.puxTrasOn");
     EXPECT_TRUE(until([&] { return lost(); }, 7)) << "held together, it is decided on the bar";
 }
