@@ -153,8 +153,9 @@ void showDistrict(Object& parent, Site& site, const DistrictMaterials& materials
         showFlat(parent, site.grounds[kind].finish(), materials.ground[kind]);
     }
     const Hills hills = modelHills();
-    showFlat(parent, hills.slopes,
-             makeMaterial({.texture = materials.ground[static_cast<int>(Ground::Grass)]->texture}));
+    const MaterialRef grass =
+        makeMaterial({.texture = materials.ground[static_cast<int>(Ground::Grass)]->texture});
+    for (const MeshRef& slopes : hills.slopes) showFlat(parent, slopes, grass);
     for (const MeshRef& settlement : hills.settlements) showFlat(parent, settlement, materials.sheet);
 }
 

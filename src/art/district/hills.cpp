@@ -34,9 +34,13 @@ Vec3 groundAt(float yaw, float beyond) {
     return lift(point, plan::StreetLevel - 0.1f + foothills + ridge);
 }
 
-MeshRef slopes() {
+/// The ground between two bearings, in degrees, in cells of the same width all round.
+MeshRef slopes(float fromYaw, float toYaw) {
+    constexpr float CellDegrees = 360 / 88.0f;
+    const int cells = static_cast<int>(std::lround((toYaw - fromYaw) / CellDegrees));
     MeshBuilder builder;
-    builder.surface({88, 13}, [](float u, float v) { return groundAt(360 * u, Depth * (1 - v)); });
+    builder.surface({cells, 13},
+                    [&](float u, float v) { return groundAt(glm::mix(fromYaw, toYaw, u), Depth * (1 - v)); });
     for (Vertex& vertex : builder.mesh().vertices) {
         const Vec2 point{vertex.position.x, vertex.position.z};
         const Color green = glm::mix(rgb(0x86B484), rgb(0xFFF8C0), 0.5f + 0.5f * glm::simplex(point / 45.0f));
@@ -96,7 +100,10 @@ MeshRef settlement(float fromYaw, float toYaw, Random& random) {
 } // namespace
 
 Hills modelHills() {
-    Hills hills{.slopes = slopes(), .settlements = {}};
+    Hills hills;
+    const float eighth = 360 / float(hills.slopes.size());
+    for (std::size_t i = 0; i < hills.slopes.size(); ++i)
+        hills.slopes[i] = slopes(eighth * float(i), eighth * float(i + 1));
     Random random(17);
     const float sector = 360 / float(hills.settlements.size());
     float yaw = 0;

@@ -10,9 +10,10 @@ using namespace engine;
 
 /// The country that closes every view. None of it can be reached.
 struct Hills {
-    /// For the grass texture.
-    MeshRef slopes;
-    /// The houses and woods of each sixth of the horizon, for the opaque sheet.
+    /// The grass of each eighth of the horizon, for the grass texture. Apart, an eighth out of view is left
+    /// out, and one beyond the shadows' reach takes the plain shader.
+    std::array<MeshRef, 8> slopes;
+    /// The houses and woods of each twelfth of the horizon, for the opaque sheet.
     std::array<MeshRef, 12> settlements;
 };
 
