@@ -187,9 +187,13 @@ TEST_F(Drawing, AGlossySurfaceMirrorsTheSunAndAMattOneOfTheSameColourDoesNot) {
         for (float z = -3; z < 12; z += 0.25f) most = std::max(most, int(at(shown, {0, 0, z}).r));
         return most;
     };
-    const int matt = brightest(0);
-    EXPECT_GT(brightest(0.8f), matt + 30);
-    EXPECT_EQ(brightest(0), matt);
+    // Matt surfaces with a texture and nothing else have a shader of their own.
+    for (const TextureRef& texture : std::array<TextureRef, 2>{nullptr, plain({160, 160, 160, 255})}) {
+        floor.texture = texture;
+        const int matt = brightest(0);
+        EXPECT_GT(brightest(0.8f), matt + 30) << (texture ? "textured" : "untextured");
+        EXPECT_EQ(brightest(0), matt);
+    }
 }
 
 } // namespace

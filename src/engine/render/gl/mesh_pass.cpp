@@ -6,6 +6,11 @@ namespace {
 /// As numbered in the shaders. The three rows of a copy's matrix come last.
 enum Input : GLuint { Position, Normal, Uv, Tint, Tangent, FirstRow };
 
+/// A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
+bool shines(const Material& material) {
+    return material.gloss > 0 && (!material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy);
+}
+
 /// `plain` leaves out relief and gloss, as for something far off.
 unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     unsigned features = 0;
@@ -14,9 +19,10 @@ unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
     if (material.shading == Shading::Unlit || plain) return features;
 
     if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
-    // Every lit surface takes the glossy shader, a matt one with a gloss of 0: a shader costs a software
-    // driver more than a megabyte, and the highlight only a few sums a pixel.
-    features |= feature::Glossy;
+    // A shader costs a software driver a megabyte and, on a first launch, a tenth of a second, so most matt
+    // surfaces take the glossy one with a gloss of 0. The commonest kind in a street, textured with nothing
+    // else, covers enough of the picture for the highlight's sums to cost more than a shader of its own.
+    if (features != feature::Textured || shines(material)) features |= feature::Glossy;
     if (shadows != Shadows::None) features |= feature::Shadowed;
     if (shadows == Shadows::Soft) features |= feature::Soft;
     return features;
@@ -92,9 +98,7 @@ void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain
     program.set("uTiling", {material.tiling, material.offset});
     program.set("uKind", {material.shading == Shading::Unlit, material.shading == Shading::Paper,
                           showsBothSides(material), material.fogged && material.blend != Blend::Additive});
-    // A smooth surface has no levels of detail to choose from: if it has a gloss, it shines.
-    const bool shines = !material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy;
-    program.set("uFinish", {shines ? material.gloss : 0, 0, 0, 0});
+    program.set("uFinish", {shines(material) ? material.gloss : 0, 0, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
     samplePictureWith(features & feature::Bumped ? fading_ : 0u);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
