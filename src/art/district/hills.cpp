@@ -97,20 +97,21 @@ MeshRef settlement(float fromYaw, float toYaw, Random& random) {
     return builder.finish();
 }
 
+/// Gives each mesh an equal share of the horizon, made in order of bearing from 0 degrees.
+template <std::size_t Count, class Make>
+void shareTheHorizon(std::array<MeshRef, Count>& meshes, Make make) {
+    const float share = 360.0f / Count;
+    for (std::size_t i = 0; i < Count; ++i) meshes[i] = make(share * float(i), share * float(i + 1));
+}
+
 } // namespace
 
 Hills modelHills() {
     Hills hills;
-    const float eighth = 360 / float(hills.slopes.size());
-    for (std::size_t i = 0; i < hills.slopes.size(); ++i)
-        hills.slopes[i] = slopes(eighth * float(i), eighth * float(i + 1));
+    shareTheHorizon(hills.slopes, slopes);
     Random random(17);
-    const float sector = 360 / float(hills.settlements.size());
-    float yaw = 0;
-    for (MeshRef& mesh : hills.settlements) {
-        mesh = settlement(yaw, yaw + sector, random);
-        yaw += sector;
-    }
+    shareTheHorizon(hills.settlements,
+                    [&](float fromYaw, float toYaw) { return settlement(fromYaw, toYaw, random); });
     return hills;
 }
 
