@@ -1,6 +1,7 @@
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -60,6 +61,41 @@ TEST(Console, CarriesOutItsCommands) {
     EXPECT_TRUE(journey.shows("0 :"));
     EXPECT_FALSE(enter(journey, "BIKE"));
     EXPECT_TRUE(enter(journey, "Ok!"));
+}
+
+TEST(Console, TakesARiderToEachAreaOnTheVehicle) {
+    struct Ridden {
+        const char* vehicle;
+        const char* mount;
+        const char* pedal;
+        game::PlayerMode mode;
+    };
+    for (const Ridden ridden : {Ridden{"MyBike", "Bike.BikeEntra", "Bike.AcelOn", game::PlayerMode::Bike},
+                                {"MyCar", "Car.CarEntra", "Car.AcelOn", game::PlayerMode::Car}}) {
+        SCOPED_TRACE(ridden.vehicle);
+        Journey journey;
+        game::GameState& state = journey.state();
+        reveal(journey);
+        journey.board(ridden.vehicle, ridden.mount, scenes::layout::onStreet(140, 42, 90).pose());
+        ASSERT_EQ(state.movPlayer.movAct, ridden.mode);
+        for (int area = 1; area <= game::AreaCount; ++area) {
+            const std::string command = fmt::format("a{}", area);
+            SCOPED_TRACE(command);
+            EXPECT_TRUE(enter(journey, command));
+            journey.wait(0.5f);
+            const Vec3 vehicle = journey.where(ridden.vehicle);
+            const Vec3 ground = scenes::layout::area(area).ground.position;
+            EXPECT_LT(glm::distance(Vec2(vehicle.x, vehicle.z), Vec2(ground.x, ground.z)), 1);
+            EXPECT_LT(glm::distance(journey.where("Player"), vehicle), 2);
+            EXPECT_EQ(state.movPlayer.movAct, ridden.mode);
+            EXPECT_EQ(state.menu.movOff, game::ControlLock::Vehicle);
+        }
+        // And rides on from there.
+        const Vec3 arrived = journey.where(ridden.vehicle);
+        journey.hold(ridden.pedal, 2);
+        EXPECT_GT(glm::distance(journey.where(ridden.vehicle), arrived), 2);
+        EXPECT_LT(glm::distance(journey.where("Player"), journey.where(ridden.vehicle)), 2);
+    }
 }
 
 TEST(Console, TheCoinThatItDropsPaysOnceHoweverOftenItIsTouched) {

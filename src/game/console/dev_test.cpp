@@ -1,6 +1,7 @@
 #include "game/console/dev_test.h"
 
 #include "game/console/answer.h"
+#include "game/vehicles/vehicle.h"
 
 #include <fmt/format.h>
 
@@ -67,10 +68,29 @@ void DevTest::Limpa() {
 }
 
 Sequence DevTest::teleport(int area) {
+    const Vec3 to = links_.teleP.at(area - 1);
+    if (Object* vehicle = ridden()) {
+        // The rider goes along now, not at the vehicle's next step, so that no frame shows them left behind.
+        // The controls stay the vehicle's.
+        Object& player = links_.player;
+        put(player, {player.position() + to - vehicle->position(), player.rotation()});
+        put(*vehicle, {to, vehicle->rotation()});
+        co_return;
+    }
+    const ControlLock found = state.menu.movOff;
     state.menu.movOff = ControlLock::Locked;
-    links_.player.setPosition(links_.teleP.at(area - 1));
+    links_.player.setPosition(to);
     co_await wait(0.1f);
-    state.menu.movOff = ControlLock::Free;
+    // Whoever has taken the lock meanwhile, such as a knock-down that ended, is left to hold it.
+    if (state.menu.movOff == ControlLock::Locked) state.menu.movOff = found;
+}
+
+Object* DevTest::ridden() {
+    switch (state.movPlayer.movAct) {
+    case PlayerMode::Bike: return &links_.bikeGo;
+    case PlayerMode::Car: return &links_.car;
+    default: return nullptr;
+    }
 }
 
 void DevTest::cutAllRivals() {

@@ -24,6 +24,7 @@ public:
         ClockView showClock;
         Object& head;
         Object& bikeGo; ///< The bicycle.
+        Object& car;
     };
 
     DevTest(Object& object, Game& game, Links links)
@@ -39,7 +40,9 @@ public:
 private:
     struct Command;
 
+    /// Takes the player to an area's flying ground, on the vehicle if they ride or drive one.
     Sequence teleport(int area);
+    Object* ridden();
     void cutAllRivals();
     void giveMoney();
 

@@ -100,7 +100,8 @@ void buildCityScene(const Workshop& workshop) {
 
     game::MovPlayer& movPlayer = buildModeController(city, modeLinksOf(kite, goods, duel));
 
-    buildConsole(city, pause, {.bicycle = vehicles.bicycle.body, .bonus = coinSpawner(city)});
+    buildConsole(city, pause,
+                 {.bicycle = vehicles.bicycle.body, .car = vehicles.car.body, .bonus = coinSpawner(city)});
 
     bindSharedControls(city, {.pause = pause,
                               .adverts = adverts,

@@ -54,7 +54,8 @@ void buildConsole(const City& city, const Pause& pause, const ConsoleTargets& ta
                                                  .drop = city.player.root.child("Drop", DropPlace),
                                                  .showClock = addClockView(widgets, city.hud.layers.notices),
                                                  .head = city.player.person.sockets.head,
-                                                 .bikeGo = targets.bicycle});
+                                                 .bikeGo = targets.bicycle,
+                                                 .car = targets.car});
 
     pause.levelBadge.add<ui::Button>().onTap(OP(menu, ConsoleOn)).sinks = false;
     opener.button.onTap(OP(menu, DevOn));

@@ -7,6 +7,7 @@ namespace scenes {
 /// What the console's commands reach for, beside the player.
 struct ConsoleTargets {
     Object& bicycle;
+    Object& car;
     /// Makes a money pick-up.
     Spawner bonus;
 };
