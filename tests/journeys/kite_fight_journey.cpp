@@ -1,5 +1,6 @@
 #include "drive/sparring.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/graphics.h"
 #include "game/kite/contest.h"
 #include "support/journey.h"
 
@@ -118,6 +119,41 @@ TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo)
     pressIn(Rig::B02);
     press("Eixo.puxTrasOn");
     EXPECT_TRUE(until([&] { return lost(); }, 7)) << "held together, it is decided on the bar";
+}
+
+TEST_F(KiteFight, ATangleHidesTheMarkersAndTheyComeBackInTheColourTheyHad) {
+    // A rival that flies behind the player, who sees where it is only by its marker.
+    bring(Rig::B04, 40, 100);
+    const Vec3 player = where("Player"), ahead = where("MyFullDock") - player;
+    const Vec3 behind = player - glm::normalize(Vec3(ahead.x, 0, ahead.z)) * 30.0f + axis::Up * 20.0f;
+    const ui::Image& marker = *object("B04MarkerPin").find<ui::Image>();
+    Color lastShown{}, hiddenAs{}, cameBackAs{};
+    bool hidden = false, back = false;
+    afterEachFrame = [&] {
+        holdKiteAt(Rig::B04, behind);
+        if (!marker.enabled() && state().eixo.embol != Rig::None && !hidden) {
+            hidden = true;
+            hiddenAs = lastShown;
+        }
+        if (marker.enabled() && hidden && !back) {
+            back = true;
+            cameBackAs = marker.color;
+        }
+        if (marker.enabled()) lastShown = marker.color;
+    };
+    wait(2);
+    ASSERT_TRUE(marker.enabled());
+
+    bring(Rig::B01, 6, 200);
+    ASSERT_TRUE(tangle(Rig::B01));
+    EXPECT_TRUE(hidden);
+    // However it ends, short of the player's own line being lost.
+    for (float t = 0; t < 10 && state().eixo.embol != Rig::None; t += frameSeconds())
+        canTap("Eixo.puxEmbol") ? tap("Eixo.puxEmbol") : runFrame();
+    ASSERT_FALSE(lost());
+    EXPECT_TRUE(until([&] { return back; }, 0.5f));
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(cameBackAs[channel], hiddenAs[channel], 0.02f) << channel;
 }
 
 TEST_F(KiteFight, ACaughtKiteSlidesDownTheLineIntoTheInventory) {

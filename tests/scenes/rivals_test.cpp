@@ -196,6 +196,39 @@ TEST_F(Rivals, AMarkerStaysOnTheScreenOnTheSideOfItsKite) {
     EXPECT_FALSE(marker.enabled());
 }
 
+TEST_F(Rivals, AMarkerPutByKeepsItsColourButOneThatGoesOutStartsAfresh) {
+    struct Case {
+        const char* cause;
+        std::function<void(bool)> hide;
+        bool keepsColour;
+    };
+    const Case cases[]{
+        {"indicator off", [&](bool on) { state.gamePlay.hud = !on; }, true},
+        {"tangle", [&](bool on) { state.eixo.embol = on ? Rig::B02 : Rig::None; }, true},
+        {"inventory", [&](bool on) { state.invent.open = on; }, true},
+        {"kite down", [&](bool on) { state.eixo.ativo = !on; }, false},
+        {"out of reach", [&](bool on) { part(Rig::B01, "").setPosition(Home + Vec3(on ? 160 : 60, 0, 0)); },
+         false},
+    };
+    state.gamePlay.hud = true;
+    fly(20);
+    city.cameras.kite.anchor.setPosition(Home);
+    const ui::Image& marker = *scene.findObject("B01MarkerPin")->find<ui::Image>();
+    for (const Case& c : cases) {
+        callOut(Rig::B01, 20);
+        part(Rig::B01, "").setPosition(Home + Vec3(60, 0, 0));
+        run(2);
+        const Color outOfView = marker.color;
+        c.hide(true);
+        run(0.1f);
+        EXPECT_FALSE(marker.enabled()) << c.cause;
+        c.hide(false);
+        run(0.02f);
+        EXPECT_TRUE(marker.enabled()) << c.cause;
+        EXPECT_EQ(glm::distance(marker.color, outOfView) < 0.02f, c.keepsColour) << c.cause;
+    }
+}
+
 TEST_F(Rivals, AMarkerHeldAtTheEdgeKeepsClearOfTheLinePanel) {
     state.gamePlay.hud = true;
     fly(20);

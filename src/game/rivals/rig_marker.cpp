@@ -16,6 +16,8 @@ constexpr float Range = 100;
 void RigMarker::lateFrame(float dt) {
     if (state.menu.pause) return;
     ui::Image& image = links_.hudImg;
+    // Switched off or put by, it keeps its colour for when it shows again.
+    if (!state.gamePlay.hud || putBy()) return image.disable();
     image.setEnabled(wanted());
     if (!image.enabled()) {
         image.color = links_.cor.inView;
@@ -25,9 +27,12 @@ void RigMarker::lateFrame(float dt) {
     image.color = approach(image.color, colour(), 4, dt);
 }
 
+bool RigMarker::putBy() const {
+    return state.eixo.embol != Rig::None || state.invent.open;
+}
+
 bool RigMarker::wanted() const {
-    const bool flying = state.eixo.ativo && state.eixo.embol == Rig::None && !state.invent.open;
-    return state.gamePlay.hud && flying && state.camPipa.ang != KiteView::Free && links_.alvo.shown() &&
+    return state.eixo.ativo && state.camPipa.ang != KiteView::Free && links_.alvo.shown() &&
            glm::distance(links_.myT.position(), links_.alvo.position()) <= Range;
 }
 

@@ -36,6 +36,8 @@ public:
     void lateFrame(float dt) override;
 
 private:
+    /// While a tangle runs or the inventory is open.
+    bool putBy() const;
     bool wanted() const;
     void place();
     /// Where a marker held against the edge at `at` stands clear of `keepOff`. `upright` for the left and

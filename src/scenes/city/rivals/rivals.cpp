@@ -92,6 +92,7 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
 void addMarker(const City& city, Rig rig, const Object& kite, const ui::Element& panel) {
     const auto& w = city.kit<art::Widgets>();
     ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(58)), w.sprites.kitePin);
+    pin.element().object().name = labelOf(rig, "MarkerPin");
     city.scene.create(labelOf(rig, "Marker"))
         .add<RigMarker>(city.game, rig,
                         RigMarker::Links{.hudImg = pin,
