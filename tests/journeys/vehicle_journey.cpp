@@ -379,6 +379,26 @@ TEST(Vehicles, ABicycleRiddenOffARoofIsWalkedUntilItLands) {
     EXPECT_LT(game.state().bike.chaoCheck, 1);
 }
 
+TEST(Vehicles, ABicycleThatCoastsIntoAWallComesToRestAgainstIt) {
+    Ride game(Bicycle);
+    game.clearStreets();
+    game.boardAt(onStreet(50, 42, 230)); // Aslant, at the houses on the south side.
+    game.set("Acel", true);
+    ASSERT_TRUE(game.until([&] { return game.speed() > 3; }, 10));
+    game.set("Acel", false);
+    ASSERT_TRUE(game.until([&] { return game.speed() < 1; }, 5));
+
+    game.wait(3);
+    const Pose rested = game.vehicle().pose();
+    game.wait(2);
+    EXPECT_EQ(game.speed(), 0);
+    EXPECT_LT(glm::distance(game.vehicle().position(), rested.position), 0.01f);
+    EXPECT_GT(glm::dot(game.vehicle().forward(), rested.rotation * axis::Forward), 0.9999f);
+    game.set("Back", true);
+    EXPECT_TRUE(game.until([&] { return game.speed() < -0.5f; }, 2));
+    EXPECT_TRUE(game.aboard());
+}
+
 TEST(Vehicles, NitroDrainsOnlyItsBarWhileTheAcceleratorIsUp) {
     Ride game(Car, {.framesPerSecond = 25});
     game.clearStreets();

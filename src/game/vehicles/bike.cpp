@@ -8,6 +8,8 @@ namespace {
 /// Faster than this, a blow throws the rider.
 constexpr float ThrowingSpeed = 5.8f;
 constexpr float HardBlow = 4;
+/// What a blow from a wall leaves of the speed.
+constexpr float Nudge = 0.2f;
 
 } // namespace
 
@@ -101,7 +103,9 @@ void Bike::onTriggerEnter(const Collider& other) {
         strike();
         if (bike_.goBack) return;
         if (bike_.acel > HardBlow) links_.fx.hit(parts_.nose.pose());
-        bike_.acel = 0.2f;
+        // The feeler strikes again at every turn while the wheel is at the wall: the first blow slows the
+        // bicycle, and the next finds it resting there and stops it.
+        bike_.acel = bike_.acel > Nudge ? Nudge : 0;
     } else if (other.tagged(tag::Bot)) {
         strike();
         if (bike_.goBack || !between(bike_.acel, HardBlow, ThrowingSpeed)) return;
