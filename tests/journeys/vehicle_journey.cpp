@@ -34,7 +34,7 @@ struct Ride : Journey {
     float speed() { return kind.mode == PlayerMode::Bike ? state().bike.acel : state().car.acel; }
     bool aboard() { return state().movPlayer.movAct == kind.mode; }
     bool onFootAndFree() { return state().movPlayer.onFoot() && state().menu.movOff == ControlLock::Free; }
-    const TextureRef& lookOf(std::string_view car) { return modelOf(object(car))->material->texture; }
+    std::string lookOf(std::string_view car) { return modelOf(object(car))->material->texture->name(); }
 
     void clearStreets() {
         for (const auto& thing : scene().objects())
@@ -276,7 +276,7 @@ TEST(Vehicles, AParkedCarIsTakenOverAndSwappedBack) {
     game.clearStreets();
     const layout::Spot spot = layout::ParkingSpots[0];
     const Vec3 home = game.where("MyCar");
-    const TextureRef own = game.lookOf("MyCar"), parked = game.lookOf("ParkedCar01");
+    const std::string own = game.lookOf("MyCar"), parked = game.lookOf("ParkedCar01");
     game.go(spot.pose() * Vec3(-4, 0, 0));
     game.walkTo(spot.position, 1.5f);
     game.wait(1);
@@ -293,12 +293,61 @@ TEST(Vehicles, AParkedCarIsTakenOverAndSwappedBack) {
     const Vec3 left = game.where("MyCar");
     EXPECT_GT(glm::distance(left, spot.position), 3);
 
-    // The copy is brought near, since another area would clear it away.
+    // The copy is brought near, to spare the walk back to its home.
     game.object("MyCarClone").setPose(onPavement(128, 60).pose());
     game.go({126.5f, layout::PavementLevel, 60});
     EXPECT_LT(glm::distance(game.where("MyCarClone"), left), 0.3f);
     EXPECT_EQ(game.lookOf("MyCar"), own);
     EXPECT_EQ(game.lookOf("MyCarClone"), parked);
+    EXPECT_TRUE(game.canTap("Car.CarEntra"));
+}
+
+/// A parked car to take over, and a way on foot from it back to the copy of the player's car at its home.
+struct Takeover {
+    int area, car, spot;
+    /// The side of the parked car, in its own x, that the player comes from.
+    float side;
+    std::vector<Vec2> wayBack;
+
+    friend void PrintTo(const Takeover& takeover, std::ostream* out) {
+        *out << fmt::format("parked car {} in area {}", takeover.car, takeover.area);
+    }
+};
+
+const Takeover Takeovers[]{
+    {1, 2, 2, -1, {{175, 70}, {199, 72}}},
+    {2, 5, 5, 1, {{199, 84}}},
+    {3, 1, 8, 1, {{89, 109}, {96, 108}, {96, 96}, {128, 96}, {175, 96}, {199, 84}}},
+};
+
+struct EachTakeover : testing::TestWithParam<Takeover> {};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EachTakeover, testing::ValuesIn(Takeovers),
+                         [](const auto& info) { return fmt::format("InArea{}", info.param.area); });
+
+TEST_P(EachTakeover, WalkingBackIntoTheCopySwapsTheCarsAgain) {
+    const Takeover& takeover = GetParam();
+    Ride game(Car);
+    game.clearStreets();
+    const Pose spot = layout::ParkingSpots.at(takeover.spot - 1).pose();
+    const std::string parked = fmt::format("ParkedCar{:02}", takeover.car);
+    const std::string own = game.lookOf("MyCar"), taken = game.lookOf(parked);
+    game.go(spot * Vec3(4 * takeover.side, 0, 0));
+    ASSERT_EQ(game.state().save.playerArea, takeover.area);
+    game.walkTo(spot.position, 1.5f);
+    game.wait(1);
+    ASSERT_EQ(game.lookOf("MyCar"), taken);
+    const Vec3 copy = game.where("MyCarClone");
+
+    for (Vec2 point : takeover.wayBack) ASSERT_TRUE(game.walkTo({point.x, 0, point.y}, 40, 1));
+    EXPECT_EQ(game.state().save.playerArea, 2);
+    game.walkTo(copy, 3);
+    game.wait(1);
+    EXPECT_LT(glm::distance(game.where("MyCar"), copy), 0.1f);
+    EXPECT_EQ(game.lookOf("MyCar"), own);
+    EXPECT_TRUE(game.object("MyCarClone").shown());
+    EXPECT_LT(glm::distance(game.where("MyCarClone"), spot.position), 0.1f);
+    EXPECT_EQ(game.lookOf("MyCarClone"), taken);
     EXPECT_TRUE(game.canTap("Car.CarEntra"));
 }
 

@@ -20,7 +20,7 @@ constexpr Vec3 OutOfReach{256, 10, 256};
 } // namespace
 
 Respveic::Respveic(Object& object, Game& game, const Links& links)
-    : Behaviour(object, game, "Respveic"), links_(links) {}
+    : Behaviour(object, game, "Respveic"), links_(links), ownLook_(links.car.look->texture) {}
 
 void Respveic::start() {
     RespA(1);
@@ -64,10 +64,16 @@ void Respveic::Remove9Carros() {
 }
 
 void Respveic::HideClone() {
+    // Otherwise the player's own car would be gone for the game, and the borrowed one theirs.
+    if (ownCarWaits()) return;
     links_.carClone.object->hide();
     links_.cloneSolid.disable();
     links_.cloneEnter.hide();
     if (!links_.carMono.enabled()) put(*links_.car.object, carHome());
+}
+
+bool Respveic::ownCarWaits() const {
+    return links_.carClone.object->shown() && links_.carClone.look->texture == ownLook_;
 }
 
 void Respveic::respawn() {

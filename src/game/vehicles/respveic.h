@@ -46,11 +46,14 @@ public:
     void RespA(int area);
     /// Takes all the parked cars away.
     void Remove9Carros();
-    /// Takes the copy away, and sends the car home unless the player is near it.
+    /// Takes the copy away, and sends the car home unless the player is near it; but while the copy is the
+    /// player's own car, leaves both where they are until the player walks back into it.
     void HideClone();
 
 private:
     bool taken(const Pose& spot) const;
+    /// Whether the player has left their own car for a parked one, and its copy stands where they left it.
+    bool ownCarWaits() const;
     void respawn();
     /// Takes over a parked car.
     Sequence PosEnterCar(const Shell& parked);
@@ -60,6 +63,8 @@ private:
     Sequence PosResp();
 
     Links links_;
+    /// What the player's car looks like at first.
+    const TextureRef ownLook_;
     /// A second swap on top of a running one would lose a look.
     bool swapping_ = false;
 };
