@@ -54,6 +54,29 @@ TEST(HardwareScreen, TurnsItsPageAndLeavesByItself) {
     EXPECT_EQ(journey.app().sceneId(), SceneId::IniTela);
 }
 
+TEST(HardwareScreen, ALanguageChosenThereHoldsIntoTheTitleAndIsKept) {
+    const TemporaryFolder store;
+    const struct {
+        const char* flag; ///< Tapped on the hardware screen, if any is.
+        const char* single;
+        const char* resume; ///< On the pause page of the city, if that is visited.
+    } starts[]{{"Hard.Ingles", "Single Player", nullptr},
+               {nullptr, "Single Player", "Return to game"},
+               // Once settings are stored, a flag tapped on a later start holds too.
+               {"Hard.Espanhol", "Un jugador", nullptr},
+               {nullptr, "Un jugador", "Volver al juego"}};
+    for (const auto& [flag, single, resume] : starts) {
+        Journey journey({.store = store.path()});
+        if (flag) journey.tap(flag);
+        journey.toTitle();
+        EXPECT_TRUE(journey.shows(single)) << single;
+        if (!resume) continue;
+        journey.toCity();
+        journey.tap("Menu.PauseOn");
+        EXPECT_TRUE(journey.shows(resume)) << resume;
+    }
+}
+
 TEST(Title, EveryPageOpensAndLeadsBack) {
     Journey journey;
     journey.toTitle();

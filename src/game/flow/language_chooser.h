@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics.h"
 #include "game/state/behaviour.h"
+#include "game/state/keys.h"
 #include "game/state/phrase.h"
 
 namespace game {
@@ -30,18 +31,24 @@ struct Label {
     ui::Text& text;
 };
 
-/// A screen with the three language buttons.
+/// A screen with the three language buttons. A language chosen on any of them is kept at once: the first
+/// screen has no settings page to store it, and the title's would otherwise put back the stored one.
 class LanguageChooser : public Behaviour {
 public:
     /// Portuguese, English and Spanish.
-    void Portugues() { state.gamePlay.ling = Language::Portuguese; }
-    void Ingles() { state.gamePlay.ling = Language::English; }
-    void Espanhol() { state.gamePlay.ling = Language::Spanish; }
+    void Portugues() { choose(Language::Portuguese); }
+    void Ingles() { choose(Language::English); }
+    void Espanhol() { choose(Language::Spanish); }
 
 protected:
     using Behaviour::Behaviour;
 
     Language language() const { return state.gamePlay.ling; }
+
+    void choose(Language language) {
+        state.gamePlay.ling = language;
+        prefs.write(key::Ling, static_cast<int>(language));
+    }
 
     template <class Word>
     void translate(const std::vector<Label<Word>>& labels, const EnumArray<Word, Phrase>& words) const {

@@ -1,9 +1,10 @@
 #include "game/settings/game_play.h"
 
+#include "game/state/keys.h"
+
 namespace game {
 namespace {
 
-constexpr IntKey Ling{"ling", 0, 0, 2};
 constexpr IntKey Dif{"dif", 3};
 constexpr IntKey Hud{"hud", 1};
 constexpr IntKey Peds{"peds", 2, 0, 4};
@@ -37,13 +38,14 @@ int rankOf(int dice) {
 } // namespace
 
 void GamePlay::takeDefaults() {
-    state.gamePlay = {.ling = Language::Portuguese, .hud = true};
+    // The language stays as the first screen left it: Portuguese, unless a flag was tapped there.
+    state.gamePlay.hud = true;
     state.menu.dif = Dif.firstRun;
     peds_ = Peds.firstRun;
 }
 
 void GamePlay::load() {
-    state.gamePlay = {.ling = static_cast<Language>(prefs.read(Ling)), .hud = prefs.read(Hud) != 0};
+    state.gamePlay = {.ling = static_cast<Language>(prefs.read(key::Ling)), .hud = prefs.read(Hud) != 0};
     state.menu.dif = prefs.read(Dif);
     peds_ = prefs.read(Peds);
 }
@@ -58,7 +60,7 @@ void GamePlay::frame(float) {
     links_.xepTxt.set(CatchersLabel[ling]);
     applyPedestrians();
 
-    prefs.write(Ling, static_cast<int>(ling));
+    prefs.write(key::Ling, static_cast<int>(ling));
     prefs.write(Dif, difficulty.dice);
     prefs.write(Hud, state.gamePlay.hud);
     prefs.write(Peds, peds_);

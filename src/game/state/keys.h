@@ -11,5 +11,6 @@ constexpr int MostCounted = 100'000'000;
 constexpr engine::FloatKey Din{"din", 0, 0, MostCounted};     ///< Money.
 constexpr engine::IntKey Shield{"shield", 0, 0, MostCounted}; ///< Shield charges.
 constexpr engine::IntKey HpSave{"hpSave", 0, 0, 340};         ///< Full strength of the owned line.
+constexpr engine::IntKey Ling{"ling", 0, 0, 2};               ///< The language.
 
 } // namespace game::key
