@@ -36,6 +36,13 @@ public:
         taps({"TelaIni.StartTeste"}, 12.5f);
     }
 
+    /// From the hardware screen to the shop, with that money.
+    void toShop(float money) const {
+        ask(fmt::format("set pref.din {:.1f}", money));
+        toCity();
+        openShop();
+    }
+
     void openShop() const {
         const auto [x, y, z] = ask("where AreaBuy").get<std::array<float, 3>>();
         ask(fmt::format("place {} {} {}", x, y, z));
@@ -53,9 +60,7 @@ TEST(NewProcess, FindsTheKitesTheLineAndTheMoneyOfTheLastOne) {
     const TemporaryFolder store;
     {
         Remote first(store.path());
-        first.ask("set pref.din 50.0");
-        first.toCity();
-        first.openShop();
+        first.toShop(50);
         first.taps({"Loja.Esc09", "Loja.Compra", "Loja.vende02", "Loja.Linhas", "Loja.Esc02", "Loja.Compra"});
         first.taps({"Loja.FechaLoja"}, 3.5f);
         first.readAll();
@@ -94,6 +99,23 @@ TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     while (saved < game::SlotCount && second.stored(saved + 1) == sold) ++saved;
     EXPECT_TRUE(saved >= 3 && saved < game::SlotCount) << saved;
     for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), owned) << slot;
+}
+
+TEST(NewProcess, KeepsTheKitesThatWereBoughtJustBeforeAKill) {
+    const TemporaryFolder store;
+    Remote first(store.path());
+    first.toShop(30);
+    for (const char* cell : {"Loja.Esc01", "Loja.Esc02", "Loja.Esc03", "Loja.Esc04"})
+        first.taps({cell, "Loja.Compra"}, 0.1f);
+    first.taps({"Loja.FechaLoja"});
+    first.stop(SIGKILL);
+    ASSERT_EQ(first.exitCode(), std::nullopt);
+
+    const Remote second(store.path());
+    second.toCity();
+    // Three starter kites, and four at 1 each.
+    EXPECT_EQ(second.ask("get Invent.vagaQuant"), 7);
+    EXPECT_EQ(second.ask("get Menu.din"), 26);
 }
 
 /// Starts the game with a video driver that has no OpenGL.

@@ -41,6 +41,11 @@ public:
     void clear(int slot) { put(slot, catalogue.none); }
     void recount();
 
+    /// Takes the slot's kite from the store, and gives it to the store: its design, and whether it is
+    /// there.
+    void load(const Preferences& prefs, int slot);
+    void store(Preferences& prefs, int slot) const;
+
 private:
     std::optional<int> first(bool flag) const;
 

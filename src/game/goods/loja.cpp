@@ -71,6 +71,8 @@ void Loja::Compra() {
 ui::Element& Loja::PipaVaga() {
     const int slot = links_.slots.firstFree().value();
     links_.slots.put(slot, wareIn(escolha_));
+    // With the money that it cost, in the same commit, so that no end of the game can part the two.
+    links_.slots.store(prefs, slot);
     return links_.own.sellRow[slot].element();
 }
 

@@ -4,26 +4,12 @@
 #include "game/state/keys.h"
 #include "game/state/phrase.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
 constexpr float SlotPace = 0.4f, StarterPace = 0.2f;
 constexpr const char* SavePointTag = "Pipa";
 constexpr Phrase Saving{"Salvando", "Saving", "Salvando"};
-
-/// The two keys of a slot: its design, and whether it is occupied.
-class SlotKeys {
-public:
-    explicit SlotKeys(int slot) : ns_(fmt::format("ns{:02}", slot)), vaga_(fmt::format("vaga{}", slot)) {}
-
-    TextKey design() const { return {ns_}; }
-    IntKey flag() const { return {vaga_, 0, 0, 1}; }
-
-private:
-    std::string ns_, vaga_;
-};
 
 } // namespace
 
@@ -55,9 +41,7 @@ Sequence Save::Ini() {
 
 Sequence Save::NameLoad() {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        const SlotKeys keys(slot);
-        slots_.put(slot, prefs.read(keys.flag()) ? slots_.catalogue.find(prefs.read(keys.design()))
-                                                 : slots_.catalogue.none);
+        slots_.load(prefs, slot);
         co_await wait(SlotPace);
     }
     run(SeZero());
@@ -92,9 +76,7 @@ Sequence Save::CheckSave() {
     links_.saveTxt.set(Saving[state.gamePlay.ling]);
     prefs.write(key::Din, state.menu.din);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        const SlotKeys keys(slot);
-        prefs.write(keys.design(), KiteCatalogue::displayString(*slots_.design(slot)));
-        prefs.write(keys.flag(), slots_.occupied(slot) ? 1 : 0);
+        slots_.store(prefs, slot);
         co_await wait(SlotPace);
     }
     links_.txt.hide();
