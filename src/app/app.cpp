@@ -16,7 +16,8 @@ App::App(const Options& options, art::Library& library)
 
 void App::load(game::SceneId id, IVec2 screenSize) {
     if (onLeavingScene) onLeavingScene();
-    scene_.reset(); // First, so that two scenes are never in memory together.
+    scene_.reset();  // First, so that two scenes are never in memory together.
+    prefs_.commit(); // What the scene stored as it ended.
     scene_ = std::make_unique<Scene>();
     scene_->screenSize = screenSize;
     sceneId_ = id;

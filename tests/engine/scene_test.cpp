@@ -17,6 +17,7 @@ public:
     void frame(float) override { note("frame"); }
     void animate(float) override { note("animate"); }
     void lateFrame(float) override { note("late"); }
+    void onSceneEnd() override { note("end"); }
 
     Sequence twoSteps(float pause) {
         note("first");
@@ -95,6 +96,21 @@ TEST(Scene, SequencesCountScaledTimeAndOutliveDisablingButNotTheirObject) {
     scene.runFrame(0.02f);
     EXPECT_EQ(diary, "kept.second ");
     EXPECT_EQ(scene.objects().size(), 1u);
+}
+
+TEST(Scene, ComponentsThatStartedHearItEndAndTheirSequencesEndWithIt) {
+    std::string diary;
+    {
+        Scene scene;
+        auto& started = scene.create("a.").add<Diarist>(diary);
+        Object& hidden = scene.create("b.");
+        hidden.hide();
+        hidden.add<Diarist>(diary);
+        scene.runFrame(0.01f);
+        started.run(started.twoSteps(1));
+        diary.clear();
+    }
+    EXPECT_EQ(diary, "a.end ");
 }
 
 TEST(Scene, ALongFrameIsCutShortAndStepsAreDrawnInterpolated) {

@@ -59,6 +59,36 @@ TEST(Shop, WhatIsBoughtAndSoldIsThereInTheNextGame) {
     EXPECT_EQ(second.reel().palette[1]->color, art::LineColors[7]);
 }
 
+TEST(Shop, WhatIsTradedHoldsWhenTheGameIsLeftAsTheShopCloses) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> trades;
+        int kites;
+        float money;
+    } cases[]{// A first game's three starter kites, and four bought for 1 each.
+              {"bought",
+               {"Loja.Esc01", "Loja.Compra", "Loja.Esc02", "Loja.Compra", "Loja.Esc03", "Loja.Compra",
+                "Loja.Esc04", "Loja.Compra"},
+               7,
+               26},
+              // The save that the close button starts reaches slot 3 only after the game is left.
+              {"sold", {"Loja.vende03"}, 2, 31}};
+    for (const auto& [name, trades, kites, money] : cases) {
+        Shopper shopper;
+        shopper.toCity();
+        shopper.enter(30);
+        for (const std::string_view trade : trades) shopper.taps({trade}, 0.1f);
+        // The play controls come back as the shop's panel goes, 0.2 s after its close button.
+        shopper.taps({"Loja.FechaLoja"}, 0.24f);
+        shopper.taps({"Menu.PauseOn", "Menu.ConfirSair", "Menu.SairTelaIni"}, 0.04f);
+        EXPECT_EQ(shopper.app().sceneId(), SceneId::IniTela) << name;
+        shopper.wait(1.5f);
+        shopper.toCity();
+        EXPECT_EQ(shopper.state().invent.vagaQuant, kites) << name;
+        EXPECT_EQ(shopper.money(), money) << name;
+    }
+}
+
 TEST(Shop, RefusesWithoutTheMoneyOrTheRoomAndKeepsALineThatIsWalkedOffWith) {
     Shopper shopper;
     shopper.own(Kites(SlotCount, "Pip09"));

@@ -50,6 +50,9 @@ public:
     virtual void lateFrame(float /*dt*/) { restsIn(Phase::LateFrame); }
     /// At once when `active` changes, and right after construction if it begins active.
     virtual void onActiveChanged(bool /*active*/) {}
+    /// Once when the scene ends, if the component has started, before anything in the scene is taken
+    /// down. Its sequences will not run again.
+    virtual void onSceneEnd() {}
 
     // A collider on this object, or one that belongs to its rigid body, met or left `other`.
     virtual void onTriggerEnter(const Collider& /*other*/) {}

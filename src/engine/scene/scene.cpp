@@ -5,6 +5,8 @@
 namespace engine {
 
 Scene::~Scene() {
+    for (const auto& component : components_)
+        if (component->started_) component->onSceneEnd();
     // Later things lean on earlier ones, and components on the systems.
     waiting_.clear();
     while (!components_.empty()) components_.pop_back();

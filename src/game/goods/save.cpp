@@ -4,6 +4,8 @@
 #include "game/state/keys.h"
 #include "game/state/phrase.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -75,11 +77,18 @@ Sequence Save::CheckSave() {
     links_.txt.show();
     links_.saveTxt.set(Saving[state.gamePlay.ling]);
     prefs.write(key::Din, state.menu.din);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        slots_.store(prefs, slot);
+    const auto next = unsaved_.insert(unsaved_.end(), 1);
+    while (*next <= SlotCount) {
+        slots_.store(prefs, (*next)++);
         co_await wait(SlotPace);
     }
+    unsaved_.erase(next);
     links_.txt.hide();
+}
+
+void Save::onSceneEnd() {
+    if (unsaved_.empty()) return;
+    for (int slot = std::ranges::min(unsaved_); slot <= SlotCount; ++slot) slots_.store(prefs, slot);
 }
 
 } // namespace game

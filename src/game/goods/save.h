@@ -3,6 +3,8 @@
 #include "game/goods/kite_slots.h"
 #include "game/state/behaviour.h"
 
+#include <list>
+
 namespace game {
 
 /// Loads and saves the inventory, and sees that the player never begins a game without a kite.
@@ -26,6 +28,8 @@ public:
 
     void start() override;
     void onTriggerEnter(const Collider& other) override;
+    /// Finishes the saves that are running, so that leaving the game does not cut one short.
+    void onSceneEnd() override;
 
     void SaveStart();
     /// Hands out more kites to a duellist who is running out.
@@ -47,6 +51,8 @@ private:
     /// The slots are being loaded or stocked. That always ends in a save, which serves for any asked
     /// meanwhile.
     bool filling_ = true;
+    /// Of each save that is running, the next slot that it will write.
+    std::list<int> unsaved_;
 };
 
 } // namespace game
