@@ -58,16 +58,19 @@ TEST(HardwareScreen, ALanguageChosenThereHoldsIntoTheTitleAndIsKept) {
     const TemporaryFolder store;
     const struct {
         const char* flag; ///< Tapped on the hardware screen, if any is.
+        const char* heading;
         const char* single;
         const char* resume; ///< On the pause page of the city, if that is visited.
-    } starts[]{{"Hard.Ingles", "Single Player", nullptr},
-               {nullptr, "Single Player", "Return to game"},
+    } starts[]{{"Hard.Ingles", "Basic analysis of your Mobile:", "Single Player", nullptr},
+               {nullptr, "Basic analysis of your Mobile:", "Single Player", "Return to game"},
                // Once settings are stored, a flag tapped on a later start holds too.
-               {"Hard.Espanhol", "Un jugador", nullptr},
-               {nullptr, "Un jugador", "Volver al juego"}};
-    for (const auto& [flag, single, resume] : starts) {
+               {"Hard.Espanhol", "Análisis básico de tu Móvil:", "Un jugador", nullptr},
+               {nullptr, "Análisis básico de tu Móvil:", "Un jugador", "Volver al juego"}};
+    for (const auto& [flag, heading, single, resume] : starts) {
         Journey journey({.store = store.path()});
         if (flag) journey.tap(flag);
+        journey.runFrame();
+        EXPECT_TRUE(journey.shows(heading)) << heading;
         journey.toTitle();
         EXPECT_TRUE(journey.shows(single)) << single;
         if (!resume) continue;

@@ -16,6 +16,11 @@ constexpr Phrase Heading{
 
 } // namespace
 
+void Hard::start() {
+    // In the language last chosen, here or on any later screen; in Portuguese on a first run.
+    state.gamePlay.ling = static_cast<Language>(prefs.read(key::Ling));
+}
+
 void Hard::frame(float dt) {
     static constexpr Scale Cores{{"CPU Núcleo (core):", "CPU (core):", "CPU Núcleo (core):"}, 5, 7};
     static constexpr Scale Megahertz{

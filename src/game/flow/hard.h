@@ -35,6 +35,7 @@ public:
     Hard(Object& object, Game& game, Links links)
         : LanguageChooser(object, game, "Hard"), links_(std::move(links)) {}
 
+    void start() override;
     void frame(float dt) override;
 
     /// Skips the page.
