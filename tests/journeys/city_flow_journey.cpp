@@ -26,25 +26,46 @@ TEST_P(ClockAtFrameRate, TheOpeningEndsAndNoTickIsLostInThreeMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(CityFlow, ClockAtFrameRate, testing::Values(12.5f, 30.0f, 144.0f));
 
+namespace {
+
+/// The clock's ticks in that many seconds of the player's time, within one minute.
+int ticksIn(Journey& game, float seconds) {
+    const int before = game.state().menu.clockS;
+    game.wait(seconds);
+    return game.state().menu.clockS - before;
+}
+
+} // namespace
+
 TEST(CityFlow, TheQuickBarSlowsTheClockAndAPauseEndsThatWithoutStoppingIt) {
     Journey game;
     const MenuState& menu = game.state().menu;
-    const auto ticksIn = [&](float seconds) {
-        const int before = menu.clockS;
-        game.wait(seconds);
-        return menu.clockS - before;
-    };
     game.toCity();
     game.tap("Menu.BarOn");
-    EXPECT_EQ(ticksIn(10), 4);
+    EXPECT_EQ(ticksIn(game, 10), 4);
 
     game.tap("Menu.PauseOn");
-    EXPECT_EQ(ticksIn(10), 10);
+    EXPECT_EQ(ticksIn(game, 10), 10);
     EXPECT_FALSE(menu.barOpt);
     EXPECT_THROW(game.stick("UiVirtJoyMove", {0, 1}), drive::Refusal);
 
     game.taps({"Menu.Options", "Menu.Graficos", "Menu.SaiTela", "Menu.SaiTela", "Menu.Resume"});
     EXPECT_TRUE(game.canTap("Menu.BarOn"));
+}
+
+TEST(CityFlow, AQuickBarThatCannotStayOpenTakesItsSlowMotionAlongButLeavesAKnockDownsAlone) {
+    Journey game;
+    game.toCity();
+    game.taps({"Piso.MapOn", "Menu.BarOn", "Piso.MapOff"});
+    EXPECT_FALSE(game.state().menu.barOpt);
+    EXPECT_EQ(ticksIn(game, 10), 10);
+
+    game.tap("Menu.BarOn");
+    game.state().invent.hitCrash = true;
+    game.wait(1);
+    EXPECT_FALSE(game.state().menu.barOpt);
+    EXPECT_EQ(game.get("timeScale").get<float>(), 0.4f) << "a knock-down keeps its own slow motion";
+    EXPECT_TRUE(game.until([&] { return game.get("timeScale") == 1; }, 4));
 }
 
 TEST(CityFlow, RewardsAndLevelsArePaidShownAndKept) {

@@ -26,11 +26,20 @@ void Menu::showQuickBar() {
     const bool allowed = state.movPlayer.onFoot() && !state.movPlayer.knockedDown() && !state.loja.open &&
                          !state.piso.map && !state.menu.pause;
     const bool open = state.menu.barOpt = state.menu.barOpt && allowed;
+    endSlowMotionWhenShut(open);
     const QuickBar& bar = links_.quickBar;
     bar.button.setShown(state.movPlayer.movAct != PlayerMode::Kite); // There it would do nothing.
     bar.panel.setShown(open);
     bar.icon.texture = open ? bar.openSprite : bar.closedSprite;
     bar.icon.color = open ? bar.openColor : bar.closedColor;
+}
+
+void Menu::endSlowMotionWhenShut(bool open) {
+    // Whoever has set another time scale meanwhile owns it now, such as a knock-down with its own.
+    slowMotion_ = slowMotion_ && timeScale() == SlowMotion;
+    if (open || !slowMotion_) return;
+    setTimeScale(1);
+    slowMotion_ = false;
 }
 
 void Menu::showPages() {
@@ -74,7 +83,9 @@ void Menu::BarOn() {
     if (state.menu.barOpt) return closeQuickBar();
     if (!state.movPlayer.onFoot()) return;
     state.menu.barOpt = true;
-    if (timeScale() == 1) setTimeScale(SlowMotion);
+    if (timeScale() != 1) return;
+    setTimeScale(SlowMotion);
+    slowMotion_ = true;
 }
 
 } // namespace game

@@ -67,6 +67,8 @@ public:
 
 private:
     void showQuickBar();
+    /// A bar that shuts, whatever shut it, takes its slow motion along.
+    void endSlowMotionWhenShut(bool open);
     void showPages();
     void switchSettings(float dt);
 
@@ -75,6 +77,8 @@ private:
     /// Keeps the settings running a little longer than they show, so that they apply and store: from 0.1
     /// to 1 it counts seconds, and at 0 it rests.
     float backTime_ = 0;
+    /// The bar's own slow motion is in force.
+    bool slowMotion_ = false;
 };
 
 } // namespace game
