@@ -149,6 +149,37 @@ TEST(Settings, EveryChoiceIsKeptForTheNextStart) {
     EXPECT_TRUE(musicPlays(second));
 }
 
+TEST(Settings, EitherArrowFlipsAnOptionOfTwoValues) {
+    const struct {
+        const char* page;
+        const char *previous, *next;
+        const char* key;
+    } rows[]{{"TelaIni.Control", "Controle.FadeMenos", "Controle.FadeMais", "fadeJoy"},
+             {"TelaIni.Control", "Controle.EyeMenos", "Controle.EyeMais", "eye"},
+             {"TelaIni.Gfx", "Grafico.SsaoMenos", "Grafico.SsaoMais", "ssao"},
+             {"TelaIni.Gfx", "Grafico.PosMenos", "Grafico.PosMais", "pos"},
+             {"TelaIni.Gfx", "Grafico.FogMenos", "Grafico.FogMais", "nev"},
+             {"TelaIni.Gfx", "Grafico.FxMenos", "Grafico.FxMais", "efe"}};
+    Journey journey;
+    journey.toTitle();
+    journey.tap("TelaIni.Opt");
+    for (const auto& [page, previous, next, key] : rows) {
+        const auto stored = [&, key] { return journey.get(std::string("pref.") + key).get<int>(); };
+        journey.taps({page}, 0.1f);
+        // The graphics page is scrolled down to its row.
+        for (float scroll = 0.25f; !journey.canTap(next) && scroll <= 1; scroll += 0.25f)
+            journey.slide("Grafico.bar", scroll);
+        const int first = stored();
+        for (const char* arrow : {next, next, previous, previous}) {
+            const int before = stored();
+            journey.taps({arrow}, 0.1f);
+            EXPECT_EQ(stored(), 1 - before) << arrow;
+        }
+        EXPECT_EQ(stored(), first) << key;
+        journey.tap("TelaIni.Volta");
+    }
+}
+
 TEST(Settings, OddStoredValuesBecomeWorkingOnes) {
     const struct {
         const char* key;

@@ -21,12 +21,12 @@ public:
     /// More sensitive, and less.
     void SensibMais() { stepSensitivity(1); }
     void SensibMenos() { stepSensitivity(-1); }
-    /// Stick fade on, and off.
-    void FadeMais() { sticks_.fadeMode = true; }
-    void FadeMenos() { sticks_.fadeMode = false; }
-    /// Look sticks shown while held, and never.
-    void EyeMais() { sticks_.viewEye = true; }
-    void EyeMenos() { sticks_.viewEye = false; }
+    /// Either arrow turns the stick fade over, so that neither of them is ever dead.
+    void FadeMais() { sticks_.fadeMode = !sticks_.fadeMode; }
+    void FadeMenos() { sticks_.fadeMode = !sticks_.fadeMode; }
+    /// The same for the look sticks: shown while held, or never.
+    void EyeMais() { sticks_.viewEye = !sticks_.viewEye; }
+    void EyeMenos() { sticks_.viewEye = !sticks_.viewEye; }
 
 private:
     void takeDefaults() override;

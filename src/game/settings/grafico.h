@@ -54,7 +54,8 @@ public:
 
     void frame(float dt) override;
 
-    // Each pair steps an option up ("Mais") and down ("Menos"). Only the resolution wraps round.
+    // Each pair steps an option up ("Mais") and down ("Menos"). Only the resolution wraps round. An option
+    // that is only on or off is turned over by either.
     void ResMais() { stepResolution(1); }
     void ResMenos() { stepResolution(-1); }
     void Qmais() { run(stepQuality(1)); }
@@ -65,16 +66,16 @@ public:
     void SombMenos() { step(Option::Somb, -1); }
     void SbResMais() { step(Option::SbRes, 1); }
     void SbResMenos() { step(Option::SbRes, -1); }
-    void SsaoMais() { step(Option::Ssao, 1); }
-    void SsaoMenos() { step(Option::Ssao, -1); }
+    void SsaoMais() { flip(Option::Ssao); }
+    void SsaoMenos() { flip(Option::Ssao); }
     void NorMapMais() { step(Option::Nmap, 1); }
     void NorMapMenos() { step(Option::Nmap, -1); }
-    void PosMais() { step(Option::Pos, 1); }
-    void PosMenos() { step(Option::Pos, -1); }
-    void FogMais() { step(Option::Nev, 1); }
-    void FogMenos() { step(Option::Nev, -1); }
-    void FxMais() { step(Option::Efe, 1); }
-    void FxMenos() { step(Option::Efe, -1); }
+    void PosMais() { flip(Option::Pos); }
+    void PosMenos() { flip(Option::Pos); }
+    void FogMais() { flip(Option::Nev); }
+    void FogMenos() { flip(Option::Nev); }
+    void FxMais() { flip(Option::Efe); }
+    void FxMenos() { flip(Option::Efe); }
 
     /// Asks whether to go back to the first-run values; drops the question; and goes back to them.
     void DefDecide() { ask(true); }
@@ -90,6 +91,7 @@ private:
     void captureNativeSize();
 
     void step(Option option, int by);
+    void flip(Option option) { values_[option] = values_[option] == 0 ? 1 : 0; }
     void stepResolution(int by);
     Sequence stepQuality(int by);
     void ask(bool asking) const;
