@@ -94,6 +94,26 @@ TEST_F(KiteFight, ALostKiteFallsAfterThePlayerHasWalkedOffAndCanBeFlownAgain) {
     EXPECT_NEAR(state().eixo.dist, 10, 1);
 }
 
+TEST_F(KiteFight, TheStrengthBarGoesWithACutLineAndComesBackWithTheNext) {
+    const auto strengthShown = [&] { return shows(std::to_string(state().invent.hp) + "%"); };
+    EXPECT_TRUE(strengthShown());
+    bring(Rig::B05, 12, 100);
+    ASSERT_TRUE(crossMyLine(Rig::B05));
+    ASSERT_TRUE(lost());
+    part(Rig::B05, "Rig").hide();
+    int framesShown = 0, framesInKiteMode = 0;
+    while (state().movPlayer.movAct == PlayerMode::Kite && framesInKiteMode < 200) {
+        framesShown += strengthShown();
+        ++framesInKiteMode;
+        runFrame();
+    }
+    EXPECT_GT(framesInKiteMode, 50) << "the strength panel stays up for a while after the cut";
+    EXPECT_EQ(framesShown, 0);
+
+    launch(10);
+    EXPECT_TRUE(strengthShown());
+}
+
 TEST_F(KiteFight, HammeringTheButtonWinsATangleAgainstAStrongerLine) {
     bring(Rig::B01, 6, 200);
     ASSERT_TRUE(tangle(Rig::B01));

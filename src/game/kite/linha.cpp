@@ -21,11 +21,15 @@ void Linha::start() {
 
 void Linha::fixedStep(float dt) {
     if (state.menu.pause) return;
-    showStrength();
     if (!state.eixo.ativo) return shape_.takeDown();
     shape_.lay(state.eixo.puxa, dt);
     chooseSag();
     if (state.eixo.embol != Rig::None) judgeTangle();
+}
+
+void Linha::frame(float) {
+    // After the steps' contacts, so that a line cut in them takes its strength off this very frame.
+    if (!state.menu.pause) showStrength();
 }
 
 void Linha::chooseSag() {
@@ -40,8 +44,10 @@ void Linha::showStrength() {
     const Display& display = links_.display;
     const InventState& invent = state.invent;
     display.panel.setShown(state.movPlayer.movAct == PlayerMode::Kite && !invent.open);
+    // Without a live reel there is no line to measure, least of all the one just cut.
+    display.track.element().setShown(state.eixo.ativo);
     const auto full = static_cast<float>(std::max(invent.hpSave, PlainStrength));
-    display.barHp.setFill(state.eixo.ativo ? static_cast<float>(invent.hp) / full : 0);
+    display.barHp.setFill(static_cast<float>(invent.hp) / full);
     display.shield.setShown(state.eixo.ativo && invent.shield > 0);
 }
 

@@ -16,7 +16,7 @@ public:
         /// Holds the rest, for as long as the player is busy with a kite.
         ui::Element& panel;
         ui::Image& barHp;  ///< The strength bar.
-        ui::Image& track;  ///< What the bar lies in.
+        ui::Image& track;  ///< What the bar lies in; it carries the bar and the figures.
         ui::Image& rawLin; ///< The line's icon.
         ui::Text& hpHub;   ///< The strength in figures.
         ui::Element& shield;
@@ -56,6 +56,7 @@ public:
 
     void start() override;
     void fixedStep(float dt) override;
+    void frame(float dt) override;
     void onTriggerEnter(const Collider& other) override;
 
     /// Winds on a whole new line.
