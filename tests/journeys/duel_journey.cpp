@@ -111,6 +111,31 @@ TEST_F(Duel, LostToTheCompanionCostsMoreKitesThanThePlayerHad) {
     expectFreeToWalkFlyAndDuel();
 }
 
+TEST_F(Duel, TheScoreStaysUpThroughTheIntroTheRoundTitlesAndTheFightCall) {
+    // Every frame until that text has come and gone, and the seconds that the score was missing in them.
+    const auto scoreMissingUntilPast = [&](std::string_view title) {
+        float missing = 0;
+        bool seen = false;
+        until(
+            [&] {
+                seen = seen || shows(title);
+                if (!shows("X1")) missing += frameSeconds();
+                return seen && !shows(title);
+            },
+            12);
+        EXPECT_TRUE(seen) << title;
+        return missing;
+    };
+    drive::challenge(*this, "ProAi");
+    EXPECT_EQ(scoreMissingUntilPast("Round"), 0);
+    EXPECT_EQ(scoreMissingUntilPast("Combate"), 0);
+
+    state().x1arena.x1win = Outcome::Won; // As a cut would.
+    EXPECT_EQ(scoreMissingUntilPast("Round vencido"), 0);
+    EXPECT_TRUE(shows("1"));
+    EXPECT_EQ(scoreMissingUntilPast("Combate"), 0) << "in round 2";
+}
+
 TEST_F(Duel, NineSecondsOutsideTheCircleAbandonIt) {
     go(layout::area(3).ground.position);
     challengeCompanion();

@@ -42,7 +42,6 @@ void DuelScreen::showIntro() {
 
 void DuelScreen::showRound(int round) {
     announce(Motion::Grow, "Round", links_.cor.plain, std::to_string(round));
-    links_.score.panel.hide();
 }
 
 void DuelScreen::showFightCall() {
@@ -52,7 +51,6 @@ void DuelScreen::showFightCall() {
 void DuelScreen::endTitles() {
     announce(Motion::Rest, {}, links_.cor.plain);
     hideTitle();
-    links_.score.panel.show();
 }
 
 void DuelScreen::showRoundResult(Outcome outcome) {
@@ -66,6 +64,7 @@ void DuelScreen::showDuelResult(Outcome outcome) {
 }
 
 void DuelScreen::showScore(int player, int rival) {
+    links_.score.panel.show();
     links_.score.player.set(std::to_string(player));
     links_.score.rival.set(std::to_string(rival));
 }
@@ -88,7 +87,6 @@ void DuelScreen::announceResult(Outcome outcome, std::string_view heading, std::
     announce(won ? Motion::Rise : Motion::Sink, heading, won ? links_.cor.won : links_.cor.lost, figure,
              rule);
     title_.holder.setAngle(0);
-    links_.score.panel.show();
 }
 
 void DuelScreen::animateTitle(float dt) {

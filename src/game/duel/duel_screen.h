@@ -59,6 +59,7 @@ public:
     void endTitles();
     void showRoundResult(Outcome outcome);
     void showDuelResult(Outcome outcome);
+    /// In every frame of a running duel, whatever title stands beside it.
     void showScore(int player, int rival);
     void animateTitle(float dt);
 

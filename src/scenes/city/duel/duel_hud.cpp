@@ -36,9 +36,11 @@ ui::Text& addPoints(const City& city, ui::Element& panel, float side, const game
     return w.label(cell, ui::Fill, "0", theme::sized(theme::Label, 38));
 }
 
+/// At the top, clear of the titles and of the rule line beneath them, and to the left of the kite wheel's
+/// side buttons, which would lie under its middle.
 DuelScreen::Score addScore(const City& city, ui::Element& layer) {
     const auto& w = city.kit<art::Widgets>();
-    ui::Element& panel = w.patch(layer, at(anchor::Bottom, {0, 46}, {350, 66}), theme::Panel, 22).element();
+    ui::Element& panel = w.patch(layer, at(anchor::Top, {-212, -46}, {350, 66}), theme::Panel, 22).element();
     w.label(panel, at({}, {56, 44}), "X1", theme::tinted(theme::sized(theme::Title, 30), theme::Accent));
     return {panel, addPoints(city, panel, -1, You, theme::Plain),
             addPoints(city, panel, 1, Opponent, theme::Bad)};
@@ -68,9 +70,10 @@ DuelScreen::Closing addClosing(const City& city, ui::Element& layer) {
 
 DuelScreen::Links buildDuelHud(const City& city) {
     ui::Element& layer = city.hud.layers.notices;
-    // The titles lie over the curtain that hides the placing of the duellists.
-    return {.title = addTitle(city, city.hud.layers.cinematic),
-            .score = addScore(city, city.hud.layers.top),
+    // The titles and the score lie over the curtain that hides the placing of the duellists.
+    ui::Element& overCurtain = city.hud.layers.cinematic;
+    return {.title = addTitle(city, overCurtain),
+            .score = addScore(city, overCurtain),
             .warning = addWarning(city, layer),
             .closing = addClosing(city, layer),
             .cor{.plain = color::White,
