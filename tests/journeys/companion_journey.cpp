@@ -21,7 +21,7 @@ struct WallCounter : Component {
 };
 
 struct Companion : testing::Test, Journey {
-    Companion() : Journey({.framesPerSecond = 25}) {
+    explicit Companion(float framesPerSecond = 25) : Journey({.framesPerSecond = framesPerSecond}) {
         toCity();
         for (int number = 1; number <= RivalCount; ++number) object(fmt::format("B{:02}Rig", number)).hide();
     }
@@ -200,5 +200,99 @@ TEST_F(Companion, OpensTheShopDoorForHerself) {
     ASSERT_TRUE(catchesUp(20));
     EXPECT_FALSE(open());
 }
+
+/// Her kite is dropped at a frame that falls anywhere between two fixed steps, at several frame rates.
+struct HerDroppedKite : Companion, testing::WithParamInterface<float> {
+    /// How far the clock has got from one fixed step to the next when the player acts.
+    static constexpr std::array Phases{0.0f, 1 / 6.0f, 2 / 6.0f, 3 / 6.0f, 4 / 6.0f, 5 / 6.0f};
+    /// Metres from her that her kite has to keep: her reel's rest is nearer.
+    static constexpr float Clear = 4;
+
+    HerDroppedKite() : Companion(GetParam()) {}
+
+    float kiteDistance() { return glm::distance(where("FndFullDock"), where("Npc01")); }
+
+    bool kiteIsUp() {
+        return until([&] { return kiteDistance() > 2 * Clear; }, 20);
+    }
+
+    /// She stands on the first flying ground with her kite up.
+    void flyHerKite() {
+        if (her.cmd != CompanionCommand::Follow) command("Npc01.Cmd01");
+        place(layout::area(1).ground.position);
+        ASSERT_TRUE(catchesUp(15));
+        command("Npc01.Cmd02");
+        ASSERT_TRUE(kiteIsUp());
+    }
+
+    /// Runs frames until the clock stands at about that phase, within half the gap between two of `Phases`.
+    void toPhase(float fraction) {
+        const Clock& clock = scene().clock;
+        const auto there = [&] {
+            const float off = std::abs(clock.stepFraction() - fraction);
+            return std::min(off, 1 - off) < 1 / 12.0f;
+        };
+        ASSERT_TRUE(until(there, 0.1f));
+    }
+
+    float nearestKiteOver(float seconds) {
+        float nearest = kiteDistance();
+        until(
+            [&] {
+                nearest = std::min(nearest, kiteDistance());
+                return false;
+            },
+            seconds);
+        return nearest;
+    }
+
+    /// Notes a kite that came within `Clear` of her in the 0.2 s after it was dropped, or was not let go.
+    void watchFall(std::string_view what, float phase) {
+        ++drops;
+        const float nearest = nearestKiteOver(0.2f);
+        if (nearest < Clear || object("FndFullDock").parent())
+            atHerFeet.push_back(fmt::format("{} at {:.2f} of a step: {:.1f} m", what, phase, nearest));
+    }
+
+    void expectEveryKiteClear() {
+        EXPECT_TRUE(atHerFeet.empty())
+            << atHerFeet.size() << " of " << drops << " kites fell at her feet or stayed on her line: "
+            << fmt::format("{}", fmt::join(atHerFeet, "; "));
+    }
+
+    int drops = 0;
+    std::vector<std::string> atHerFeet;
+};
+
+TEST_P(HerDroppedKite, FallsFromWhereItFlewWhenSheIsToldToFollowOrGoBack) {
+    for (const std::string_view told : {"Npc01.Cmd01", "Npc01.Cmd04"})
+        for (const float phase : Phases) {
+            ASSERT_NO_FATAL_FAILURE(flyHerKite());
+            drive::talkToCompanion(*this);
+            ASSERT_NO_FATAL_FAILURE(toPhase(phase));
+            tap(told);
+            watchFall(told, phase);
+        }
+    expectEveryKiteClear();
+}
+
+TEST_P(HerDroppedKite, FallsFromWhereItFlewWhenHerDuelCloses) {
+    const KiteState& kite = state().rig(Rig::Fnd).pip.relo;
+    for (const float phase : Phases) {
+        drive::talkToCompanion(*this);
+        tap("Npc01.Cmd03");
+        ASSERT_TRUE(until([&] { return shows("Combate"); }, 8));
+        ASSERT_TRUE(kiteIsUp());
+        // Out of the circle long enough to abandon the duel; its close keeps time with the step out.
+        ASSERT_NO_FATAL_FAILURE(toPhase(phase));
+        place(where("DuelCircle") + Vec3(0, 0, -5));
+        ASSERT_TRUE(until([&] { return kite == KiteState::Cut; }, 20));
+        watchFall("the close", phase);
+        ASSERT_TRUE(until([&] { return state().pipa.x1 == DuelState::None; }, 8));
+    }
+    expectEveryKiteClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, HerDroppedKite, testing::Values(60.0f, 90.0f, 120.0f, 144.0f));
 
 } // namespace

@@ -29,8 +29,11 @@ void Npc01::onActiveChanged(bool active) {
 }
 
 void Npc01::fixedStep(float) {
-    // In step with the rig, so that a dropped kite has come loose before the rig is put away.
-    if (state.menu.pause || flying() || state.pipa.x1 != DuelState::None) return;
+    // Her reel is put away here, after her rig's own step, and never in a frame: after a frame that ran no
+    // step, her reel would draw a kite dropped in it back to her hand before her kite body had let it go.
+    if (state.menu.pause || flying()) return;
+    state.rig(Rig::Fnd).eixo.ativo = false;
+    if (state.pipa.x1 != DuelState::None) return;
     body_.anim.setInt(PipAct, 0);
     links_.packX1.hide();
 }
@@ -79,7 +82,6 @@ void Npc01::Sentada() {
 void Npc01::sit(float dt) {
     body_.colChao.setRadius(SeatedRadius);
     Parar(dt);
-    state.rig(Rig::Fnd).eixo.ativo = false;
     body_.nav.disable();
     body_.anim.setLayerWeight(PoiseLayer, SeatedPoise);
     body_.anim.setInt(StandBy, 1);
@@ -90,7 +92,6 @@ void Npc01::obey(float dt) {
     const CompanionCommand command = own_.cmd;
     body_.anim.setInt(StandBy, 0);
     dial_.followIcon.texture = command == CompanionCommand::Follow ? dial_.whileFollowing : dial_.otherwise;
-    if (!flying()) state.rig(Rig::Fnd).eixo.ativo = false;
 
     if (flying())
         flyKite(dt);

@@ -154,6 +154,7 @@ Companion buildCompanion(const City& city, const PlayerKite& playerKite, const O
                        .fall = city.effects.hit};
     std::ranges::transform(layout::Areas, links.dispP.begin(),
                            [](const auto& area) { return area.seat.pose(); });
+    // After her rig, whose step then comes before hers.
     auto& npc01 = root.add<Npc01>(city.game, std::move(links));
     bindDialogue(dialogue, npc01, rig.body, menu);
     return {root, person, agent, npc01, seatZone, dialogue.parts.panel, rig.landed};
