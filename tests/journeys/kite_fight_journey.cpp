@@ -198,6 +198,25 @@ TEST_F(KiteFight, PullingTooLongTearsACaughtKiteOff) {
     EXPECT_EQ(kitesGained(), 0);
 }
 
+TEST_F(KiteFight, ALooseKiteThatComesDownOnTheLineHangsOnIt) {
+    // Line enough to meet the kites where they are drawn several times their size, and shields enough that
+    // neither the wins nor the catches wear it down to where a rival could win.
+    hold("Eixo.vaiOn", 8);
+    state().invent.shield = 20;
+    const struct {
+        Rig rig;
+        float height;
+    } cases[]{{Rig::B01, 6},  {Rig::B02, 10}, {Rig::B03, 14}, {Rig::B04, 18}, {Rig::B05, 22},
+              {Rig::B06, 26}, {Rig::B07, 30}, {Rig::B08, 34}, {Rig::B09, 38}, {Rig::B10, 42}};
+    for (const auto& [rig, height] : cases) {
+        SCOPED_TRACE(std::string(nameOf(rig)) + " over the line " + std::to_string(int(height)) + " m up");
+        bring(rig, 12, 1);
+        ASSERT_TRUE(crossMyLine(rig));
+        EXPECT_TRUE(dropOnto(rig, height, 1));
+        part(rig, "Rig").hide();
+    }
+}
+
 TEST_F(KiteFight, TwoRivalsOfEqualStrengthCutEachOther) {
     bring(Rig::B02, 14, 97);
     bring(Rig::B04, 24, 97);

@@ -23,6 +23,14 @@ public:
     bool crossMyLine(game::Rig rig);
     /// Cuts a rival, and has its loose kite come down over the player's line.
     bool catchKite(game::Rig rig);
+    /// Brings a rival's loose kite in from the side of the player's line, until its sail is `gap` over
+    /// the line where the line is that high above the player's feet, and lets it fall from there. Whether
+    /// it was caught.
+    bool dropOnto(game::Rig rig, float height, float gap);
+
+private:
+    /// Where the player's line, as it is drawn, is that high above the player's feet.
+    Vec3 myLineAt(float height);
 };
 
 } // namespace drive

@@ -23,12 +23,12 @@ RigCatch::RigCatch(Object& object, Game& game, Rig rig, Links links)
 
 void RigCatch::onTriggerEnter(const Collider& other) {
     if (!other.tagged(MyLin) || aparo_ == CatchState::Caught) return;
-    tgt_ = nearestLinePoint();
+    tgt_ = nearestLinePoint(links_.sensor.nearestPointTo(other));
     if (tgt_ > 0) PosAparo();
 }
 
-int RigCatch::nearestLinePoint() const {
-    const auto distanceTo = [&](int k) { return glm::distance(links_.linT.point(k), object().position()); };
+int RigCatch::nearestLinePoint(Vec3 point) const {
+    const auto distanceTo = [&](int k) { return glm::distance(links_.linT.point(k), point); };
     int nearest = 0;
     for (int k = 1; k < LineSegments; ++k)
         if (distanceTo(k) < distanceTo(nearest)) nearest = k;
@@ -61,7 +61,12 @@ void RigCatch::fixedStep(float dt) {
 }
 
 void RigCatch::ride() {
-    for (int k = 0; k < CopyLinks; ++k) chain_.place(k, links_.tail.points[k].position());
+    // Sail on sail, as large and turned as it is drawn, so that the sensor along it is where the kite is
+    // seen.
+    cloneAparo_.setPose(links_.sail.pose());
+    links_.pipApRot.setLocalRotation({});
+    links_.pipApRot.setLocalScale(links_.sail.scale());
+    for (int k = 1; k < CopyLinks; ++k) chain_.place(k, links_.tail.points[k].position());
     object().setPosition(chain_.at(TailSide));
 }
 

@@ -8,22 +8,25 @@
 
 namespace game {
 
-/// Catches a rival's cut kite on the player's line. A copy hangs there by the middle of its tail, and
-/// slides to the hand as the player takes in line. It lives on the sensor's object, which has no parent.
+/// Catches a rival's cut kite on the player's line. Until then a hidden copy keeps to the loose kite, as
+/// it is drawn, and the sensor lies along the copy. Once caught, the copy hangs on the line by the middle
+/// of its tail, and slides to the hand as the player takes in line. It lives on the sensor's object, which
+/// has no parent.
 class RigCatch : public RigPart {
 public:
     /// The copy's head and its tail.
     static constexpr int CopyLinks = 10;
 
     struct Links {
-        /// Meets the player's line.
-        Collider& sensor;
+        /// Meets the player's line. It lies along the rim of the copy's sail and along its tail.
+        ChainCollider& sensor;
         const Polyline& linT; ///< The player's line.
-        /// The real tail, which the copy rides until it is caught.
+        /// The real kite's sail and tail, which the copy rides until it is caught.
+        const Object& sail;
         const LineRenderer& tail;
         /// The copy's chain. Link 0 is the copy itself, which the inventory collects.
         LinkChain::Links rabC;
-        Object& pipApRot;   ///< The part of it that spins.
+        Object& pipApRot;   ///< The part of it that spins: its sail.
         const Object& cai;  ///< What it falls toward.
         MaterialRef design; ///< Of the real kite.
         MaterialRef copyDesign;
@@ -39,7 +42,7 @@ public:
 private:
     /// Starts a catch, if there is a loose kite to catch.
     void PosAparo();
-    int nearestLinePoint() const;
+    int nearestLinePoint(Vec3 point) const;
     void ride();
     void hang(float dt);
     void slide();

@@ -25,9 +25,10 @@ using enum ReelAction;
 constexpr std::array ShortLineActions{Hold, Pull, Steer, Steer, Spin, GiveLine, GiveLine, GiveLine};
 constexpr std::array LongLineActions{Hold, Pull, ReelIn, ReelIn};
 
-/// Metres: how near to a tail the player's line tangles, and how near to a loose one it catches.
+/// Metres: how near to a tail the player's line tangles, and how near to a loose kite's sail or tail it
+/// catches it. With the line's own radius, the latter is about half the width of a tail at its largest.
 constexpr float SnareRadius = 0.2f;
-constexpr float CatchRadius = 1.4f;
+constexpr float CatchRadius = 0.25f;
 constexpr float ChallengeRadius = 2.2f;
 
 constexpr ContactFilter Body{layer::Person, layer::PlayerBody | layer::Vehicle};
@@ -143,25 +144,40 @@ Flown addRig(const City& city, const PlayerKite& playerKite, Rig rig, Object& fl
     return {{group, body, {assembly.copy.clone, assembly.copy.mat}}, assembly, tail, ribbon};
 }
 
+/// Round the sail from its foot, where the tail hangs, back to its foot: near enough the rim of either cut
+/// of sail. In the sail's frame, on a kite of scale 1.
+constexpr std::array<Vec2, 7> SailRim{
+    {{0, -0.52f}, {0.3f, -0.25f}, {0.5f, 0.06f}, {0, 0.47f}, {-0.5f, 0.06f}, {-0.3f, -0.25f}, {0, -0.52f}}};
+
+/// Along a copy's sail and its tail, for the player's line to meet wherever the copy is drawn.
+ChainCollider& addCatchSensor(Object& sensor, Object& sail, const LinkChain::Links& copy) {
+    std::vector<Knot> knots;
+    for (int k = 0; k < int(SailRim.size()); ++k)
+        knots.emplace_back(sail.child("Rim", Vec3(SailRim[k], art::kite::SailDepth)));
+    std::ranges::copy(knotsOf(copy.rest, 0, copy.rest.size() - 1), std::back_inserter(knots));
+    return sensor.add<ChainCollider>(std::move(knots), CatchRadius, filter::Catch);
+}
+
 KiteCopy addCatch(const City& city, const Sky& sky, Rig rig, const Flown& flown) {
     const auto& sounds = city.kit<art::Sounds>();
     Object& copy = city.scene.create(labelOf(rig, "CloneAp"));
     copy.add<SphereCollider>(1.0f, Touch::Trigger, filter::CaughtKite);
     const Sails sails = addSails(city, copy);
     Object& sensor = city.scene.create(labelOf(rig, "Catch"));
-    sensor.add<RigCatch>(
-        city.game, rig,
-        RigCatch::Links{.sensor = sensor.add<SphereCollider>(CatchRadius, Touch::Trigger, filter::Catch),
-                        .linT = sky.playerLine,
-                        .tail = flown.tail,
-                        .rabC = addTail(sensor, copy, RigCatch::CopyLinks - 1, sails.object, flown.ribbon),
-                        .pipApRot = sails.object,
-                        .cai = sky.sink,
-                        .design = flown.assembly.sails.design,
-                        .copyDesign = sails.design,
-                        .tear = city.effects.paperBurst,
-                        .landing = together(city.effects.dust, city.effects.paperBurst),
-                        .aud = sensor.add<AudioSource>(sounds.kiteCaught)});
+    const LinkChain::Links chain = addTail(sensor, copy, RigCatch::CopyLinks - 1, sails.object, flown.ribbon);
+    sensor.add<RigCatch>(city.game, rig,
+                         RigCatch::Links{.sensor = addCatchSensor(sensor, sails.object, chain),
+                                         .linT = sky.playerLine,
+                                         .sail = flown.assembly.sails.object,
+                                         .tail = flown.tail,
+                                         .rabC = chain,
+                                         .pipApRot = sails.object,
+                                         .cai = sky.sink,
+                                         .design = flown.assembly.sails.design,
+                                         .copyDesign = sails.design,
+                                         .tear = city.effects.paperBurst,
+                                         .landing = together(city.effects.dust, city.effects.paperBurst),
+                                         .aud = sensor.add<AudioSource>(sounds.kiteCaught)});
     return {copy, sails.design};
 }
 
