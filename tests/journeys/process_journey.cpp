@@ -78,15 +78,19 @@ TEST(NewProcess, FindsTheKitesTheLineAndTheMoneyOfTheLastOne) {
 
 TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     const Json owned{"Rai03 (Kite)", 1}, sold{"Xsimbol (Kite)", 0};
+    const auto storeAll = [](const Remote& game, const Json& slot) {
+        for (int n = 1; n <= game::SlotCount; ++n) {
+            game.ask(fmt::format("set pref.ns{:02} {}", n, slot[0].dump()));
+            game.ask(fmt::format("set pref.vaga{} {}", n, slot[1].dump()));
+        }
+    };
     const TemporaryFolder store;
     Remote first(store.path());
-    for (int slot = 1; slot <= game::SlotCount; ++slot) {
-        first.ask(fmt::format("set pref.ns{:02} {}", slot, owned[0].dump()));
-        first.ask(fmt::format("set pref.vaga{} 1", slot));
-    }
+    storeAll(first, owned);
     first.toCity();
+    // The game holds eight kites and the store none, so that the shop's save has all eight to write.
+    storeAll(first, sold);
     first.openShop();
-    for (int slot = 1; slot <= game::SlotCount; ++slot) first.taps({fmt::format("Loja.vende{:02}", slot)}, 0);
     // Three slots are surely saved, and the kill races with the next three.
     first.taps({"Loja.FechaLoja"}, 1);
     first.writeLine("wait 1.2");
@@ -94,11 +98,25 @@ TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     ASSERT_EQ(first.exitCode(), std::nullopt);
 
     const Remote second(store.path());
-    EXPECT_EQ(second.ask("get pref.din"), 10 + game::SlotCount);
     int saved = 0;
-    while (saved < game::SlotCount && second.stored(saved + 1) == sold) ++saved;
+    while (saved < game::SlotCount && second.stored(saved + 1) == owned) ++saved;
     EXPECT_TRUE(saved >= 3 && saved < game::SlotCount) << saved;
-    for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), owned) << slot;
+    for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), sold) << slot;
+}
+
+TEST(NewProcess, KeepsWhatWasSoldJustBeforeAKill) {
+    const TemporaryFolder store;
+    Remote first(store.path());
+    first.toShop(10);
+    first.taps({"Loja.vende01", "Loja.vende02"});
+    first.stop(SIGKILL);
+    ASSERT_EQ(first.exitCode(), std::nullopt);
+
+    const Remote second(store.path());
+    second.toCity();
+    // One of the three starter kites is left, and each sold brought 1.
+    EXPECT_EQ(second.ask("get Invent.vagaQuant"), 1);
+    EXPECT_EQ(second.ask("get Menu.din"), 12);
 }
 
 TEST(NewProcess, KeepsTheKitesThatWereBoughtJustBeforeAKill) {

@@ -71,11 +71,14 @@ TEST(Shop, WhatIsTradedHoldsWhenTheGameIsLeftAsTheShopCloses) {
                 "Loja.Esc04", "Loja.Compra"},
                7,
                26},
-              // The save that the close button starts reaches slot 3 only after the game is left.
-              {"sold", {"Loja.vende03"}, 2, 31}};
+              {"sold", {"Loja.vende03"}, 2, 31},
+              // A kite that the store has lost sight of, as one picked up since the last save: the save that
+              // the close button starts reaches slot 3 only after the game is left.
+              {"saved", {}, 3, 30}};
     for (const auto& [name, trades, kites, money] : cases) {
         Shopper shopper;
         shopper.toCity();
+        if (trades.empty()) shopper.set("pref.vaga3", 0);
         shopper.enter(30);
         for (const std::string_view trade : trades) shopper.taps({trade}, 0.1f);
         // The play controls come back as the shop's panel goes, 0.2 s after its close button.

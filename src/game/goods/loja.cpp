@@ -93,6 +93,8 @@ ui::Element& Loja::CarrTroca() {
 void Loja::vende(int slot) {
     if (!links_.slots.occupied(slot)) return;
     links_.slots.clear(slot);
+    // Like a purchase: the kite goes from the store with the money that it brought.
+    links_.slots.store(prefs, slot);
     links_.tradeMarker.texture = links_.coin;
     links_.tradeMarker.color = color::White;
     trade(KitePrice, links_.own.sellRow[slot].element(), links_.own.money.element());
