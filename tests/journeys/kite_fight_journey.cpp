@@ -19,9 +19,9 @@ struct KiteFight : testing::Test, drive::Sparring {
         kitesLeft = state().invent.vagaQuant;
     }
 
-    /// Flies a rival's kite in from above, so that its tail brushes the end of the player's line.
-    bool tangle(Rig rig) {
-        const Knot& link = part(rig, "Tail").find<LineRenderer>()->points[4];
+    /// Flies a rival's kite in from above, so that a link of its tail brushes the end of the player's line.
+    bool tangle(Rig rig, int tailLink = 4) {
+        const Knot& link = part(rig, "Tail").find<LineRenderer>()->points[tailLink];
         Vec3 kite = where("MyFullDock") + Vec3(4, 6, 0);
         for (float t = 0; t < 9 && state().eixo.embol != rig; t += frameSeconds()) {
             if (t > 1) kite += glm::normalize(onMyLine(0.96f) - link.position()) * 2.0f * frameSeconds();
@@ -31,16 +31,22 @@ struct KiteFight : testing::Test, drive::Sparring {
         return state().eixo.embol == rig;
     }
 
-    /// Keeps the rival's kite close to the player's for a moment after a tangle, so that how it ends depends
-    /// on how the two flyers haul, not on how far apart the kites happened to meet.
-    void pressIn(Rig rig) {
-        constexpr float Closest = 2.5f;
-        for (float t = 0; t < 0.3f; t += frameSeconds()) {
-            const Vec3 mine = where("MyFullDock");
-            const Vec3 away = part(rig, "KitePoint").position() - mine;
-            holdKiteAt(rig, mine + glm::normalize(away) * std::min(glm::length(away), Closest));
-            runFrame();
-        }
+    float kitesApart(Rig rig) {
+        return glm::distance(where("MyKitePoint"), part(rig, "KitePoint").position());
+    }
+
+    /// Hammers the tug-of-war's button until the tangle is over.
+    void hammer() {
+        for (float t = 0; t < 10 && state().eixo.embol != Rig::None; t += 2 * frameSeconds())
+            tap("Eixo.puxEmbol");
+    }
+
+    /// A heave now and then, too few to win, keeps the bar from running out while the flyers haul.
+    bool heaveNowAndThen() {
+        if (secondsPlayed() < nextHeave || !canTap("Eixo.puxEmbol")) return true;
+        tap("Eixo.puxEmbol");
+        nextHeave = secondsPlayed() + 0.8;
+        return true;
     }
 
     int kitesGained() { return state().invent.vagaQuant - kitesLeft; }
@@ -65,6 +71,7 @@ struct KiteFight : testing::Test, drive::Sparring {
     }
 
     int kitesLeft = 0;
+    double nextHeave = 0;
 };
 
 TEST_F(KiteFight, AWonContestWearsTheLineAndLeavesAKiteToPickUpAndTheRivalLaunchesAnother) {
@@ -119,26 +126,51 @@ TEST_F(KiteFight, HammeringTheButtonWinsATangleAgainstAStrongerLine) {
     ASSERT_TRUE(tangle(Rig::B01));
     wait(0.3f);
     EXPECT_FALSE(canTap("Eixo.puxaOn"));
-    while (state().eixo.embol != Rig::None) tap("Eixo.puxEmbol");
+    hammer();
     EXPECT_TRUE(isCut(Rig::B01) && !lost());
     wait(0.1f);
     EXPECT_TRUE(canTap("Eixo.puxaOn"));
 }
 
+TEST_F(KiteFight, HighUpATailThatCatchesTheLineFarFromItsKiteTanglesIntoATugOfWar) {
+    // About 60 m of line, where kites and tails are drawn four times their size and more.
+    hold("Eixo.vaiOn", 5);
+    const struct {
+        Rig rig;
+        int tailLink;
+    } cases[]{{Rig::B03, 6}, {Rig::B06, 8}, {Rig::B09, 7}};
+    for (const auto& [rig, tailLink] : cases) {
+        SCOPED_TRACE(nameOf(rig));
+        bring(rig, 6, 200);
+        ASSERT_TRUE(tangle(rig, tailLink));
+        EXPECT_GT(kitesApart(rig), 4) << "the kites met farther apart than they could at their true size";
+        wait(0.6f);
+        EXPECT_TRUE(canTap("Eixo.puxEmbol")) << "the tug-of-war is still on";
+        hammer();
+        EXPECT_TRUE(isCut(rig) && !lost());
+        part(rig, "Rig").hide();
+        wait(1);
+    }
+}
+
 TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo) {
     bring(Rig::B01, 6, 200);
     ASSERT_TRUE(tangle(Rig::B01));
-    pressIn(Rig::B01);
-    EXPECT_TRUE(until([&] { return state().eixo.escape; }, 7));
+    const double began = secondsPlayed();
+    EXPECT_TRUE(until([&] { return heaveNowAndThen() && state().eixo.escape; }, 12));
+    const auto cameApartAfter = static_cast<float>(secondsPlayed() - began);
     EXPECT_TRUE(!isCut(Rig::B01) && !lost());
     part(Rig::B01, "Rig").hide();
     wait(1);
 
     bring(Rig::B02, 6, 200);
     ASSERT_TRUE(tangle(Rig::B02));
-    pressIn(Rig::B02);
+    wait(0.3f);
     press("Eixo.puxTrasOn");
-    EXPECT_TRUE(until([&] { return lost(); }, 7)) << "held together, it is decided on the bar";
+    EXPECT_FALSE(until([&] { return heaveNowAndThen() && state().eixo.embol != Rig::B02; }, cameApartAfter))
+        << "held together";
+    hammer();
+    EXPECT_TRUE(isCut(Rig::B02) && !lost()) << "it is decided on the bar";
 }
 
 TEST_F(KiteFight, ATangleHidesTheMarkersAndTheyComeBackInTheColourTheyHad) {

@@ -52,7 +52,8 @@ bool Sparring::sweepLine(Rig rig, Vec3 point, const std::function<bool()>& happe
 }
 
 bool Sparring::crossMyLine(Rig rig) {
-    return sweepLine(rig, onMyLine(0.6f), [&] { return lost() || isCut(rig); });
+    // Low on the line, clear of the stretch near the kite where a tail, drawn large, tangles instead.
+    return sweepLine(rig, onMyLine(0.3f), [&] { return lost() || isCut(rig); });
 }
 
 bool Sparring::catchKite(Rig rig) {

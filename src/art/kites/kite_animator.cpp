@@ -50,10 +50,13 @@ void KiteAnimator::animate(float dt) {
     sail_.setShapeWeight(kite::FlexShape, 80 * shiver_);
 }
 
-void Looming::fixedStep(float) {
-    const float height = object().position().y - groundLevel_;
+float loomingScale(float height) {
     const float rest = std::clamp((GrowsTo - height) / (GrowsTo - GrowsFrom), 0.0f, 1.0f);
-    object().setLocalScale(blend(1.0f, FullScale, 1 - rest * rest * rest));
+    return blend(1.0f, FullScale, 1 - rest * rest * rest);
+}
+
+void Looming::fixedStep(float) {
+    object().setLocalScale(loomingScale(object().position().y - groundLevel_));
 }
 
 } // namespace art

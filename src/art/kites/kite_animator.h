@@ -25,6 +25,9 @@ private:
     float shiver_ = 0;
 };
 
+/// How many times its true size a kite is drawn at that height above the ground.
+float loomingScale(float height);
+
 /// Makes a kite larger the higher it flies, as it seems to whoever holds its line. At its true size it
 /// would be a few pixels across.
 class Looming : public Component {

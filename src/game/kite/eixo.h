@@ -71,6 +71,8 @@ public:
         ui::Element& hint;
         ui::Element& hintArrow;
         Spawner separation;
+        /// How many times its true size a kite at that point is drawn.
+        std::function<float(Vec3)> drawnScale;
     };
 
     struct Links {

@@ -8,7 +8,8 @@ constexpr AnimName ExY{"ExY"};
 
 /// A tangle holds for this long whatever happens, and rivals keep off for as long after it.
 constexpr float GraceSeconds = 0.2f;
-/// It comes apart when the kites are farther apart, or lower, than this.
+/// It comes apart when the kites are farther apart than this many metres, on kites of their true size and
+/// more in proportion on kites that are drawn larger, or when they meet lower than this many metres.
 constexpr float FarthestApart = 4;
 constexpr float LowestHeight = 18;
 
@@ -60,8 +61,10 @@ void Eixo::tugOfWar(float dt) {
     if (bar.fill() < 1) bar.setFill(smoothApproach(bar.fill(), 0, bar.fill() < 0.25f ? 4 : 2, dt));
     bobHint(dt);
 
-    const float apart = glm::distance(axis_.point().position(), tangle.air[numberOf(eixo_.embol)].position());
-    if (apart > FarthestApart || tangle.embP.position().y < LowestHeight) separate();
+    const Vec3 mine = axis_.point().position();
+    const Vec3 theirs = tangle.air[numberOf(eixo_.embol)].position();
+    const float reach = FarthestApart * tangle.drawnScale((mine + theirs) / 2.0f);
+    if (glm::distance(mine, theirs) > reach || tangle.embP.position().y < LowestHeight) separate();
 }
 
 void Eixo::backAway(float dt) {

@@ -1,5 +1,6 @@
 #include "scenes/city/kite/player_kite.h"
 
+#include "art/kites/kite_animator.h"
 #include "art/sound/sounds.h"
 #include "art/ui/theme.h"
 #include "game/kite/cam_pipa.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace game;
 namespace theme = art::theme;
 
-/// The stretch of the line that tails tangle with, and its radius.
+/// The stretch of the line that tails tangle with, in metres on a kite of scale 1, and its radius.
 constexpr float TipLength = 2.5f;
 constexpr float TipRadius = 0.2f;
 /// How far under the flying ground loose kites make for. Deeper brings them down sooner, and farther off.
@@ -40,6 +41,18 @@ public:
 
 private:
     const SaveState& save_;
+};
+
+/// Keeps the stretch of line that tails tangle with as long, in kite sizes, as the kite is drawn, since the
+/// tails that it meets are drawn so too.
+class TipReach : public Component {
+public:
+    TipReach(Object& object, const Object& sails) : Component(object), sails_(sails) {}
+
+    void fixedStep(float) override { object().setLocalPosition({0, 0, -TipLength * sails_.localScale().x}); }
+
+private:
+    const Object& sails_;
 };
 
 /// What the player's rig is made of, before the rules are put on it.
@@ -100,7 +113,8 @@ Eixo::Tangle tangleOf(const City& city, const KiteHud::Tug& tug, const std::vect
             .marker = tug.marker,
             .hint = tug.hint,
             .hintArrow = tug.hintArrow,
-            .separation = city.effects.paperBurst};
+            .separation = city.effects.paperBurst,
+            .drawnScale = [](Vec3 at) { return art::loomingScale(at.y - layout::StreetLevel); }};
 }
 
 Eixo& addReel(const City& city, const Tackle& tackle, const KiteHud& hud, const Eixo::Tangle& tangle) {
@@ -138,8 +152,9 @@ Linha& addLinha(const City& city, const Line& line, const Tackle& tackle, const 
                                 .friendlyTouch = city.effects.glint});
 }
 
-ColPoint& addTip(const City& city, const Axis& axis, Object& knot) {
+ColPoint& addTip(const City& city, const Axis& axis, const Object& sails, Object& knot) {
     Object& tip = axis.point.child("LineTip", {0, 0, -TipLength});
+    tip.add<TipReach>(sails);
     auto& sensor = tip.add<ChainCollider>(std::vector<Knot>{tip, axis.point}, TipRadius, filter::LineTip);
     return tip.add<ColPoint>(
         city.game, ColPoint::Links{.sensor = sensor, .pivoEmbol = knot, .sparks = city.effects.sparks});
@@ -219,7 +234,7 @@ PlayerKite buildPlayerKite(const City& city) {
             .tail =
                 assembly.object.add<Rabi>(city.game, addTail(tackle.group, assembly.tailRoot, Rabi::MostLinks,
                                                              assembly.sails.object, ribbon)),
-            .contactSensor = addTip(city, tackle.axis, knot),
+            .contactSensor = addTip(city, tackle.axis, assembly.sails.object, knot),
             .assembly = assembly.object,
             .kite = assembly.kite,
             .animator = assembly.animator,
