@@ -104,36 +104,35 @@ TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), sold) << slot;
 }
 
-TEST(NewProcess, KeepsWhatWasSoldJustBeforeAKill) {
-    const TemporaryFolder store;
-    Remote first(store.path());
-    first.toShop(10);
-    first.taps({"Loja.vende01", "Loja.vende02"});
-    first.stop(SIGKILL);
-    ASSERT_EQ(first.exitCode(), std::nullopt);
+TEST(NewProcess, KeepsWhatWasTradedJustBeforeAKill) {
+    const struct {
+        const char* name;
+        std::vector<std::string> taps;
+        float money;
+        int kites;
+        float moneyAfter;
+    } cases[]{// Three starter kites, and four at 1 each, with the shop closed 0.3 s before the kill.
+              {"bought",
+               {"Loja.Esc01", "Loja.Compra", "Loja.Esc02", "Loja.Compra", "Loja.Esc03", "Loja.Compra",
+                "Loja.Esc04", "Loja.Compra", "Loja.FechaLoja"},
+               30,
+               7,
+               26},
+              // One of the three starters is left, and each sold brought 1; the shop is still open.
+              {"sold", {"Loja.vende01", "Loja.vende02"}, 10, 1, 12}};
+    for (const auto& [name, taps, money, kites, moneyAfter] : cases) {
+        const TemporaryFolder store;
+        Remote first(store.path());
+        first.toShop(money);
+        for (const std::string& tap : taps) first.taps({tap});
+        first.stop(SIGKILL);
+        ASSERT_EQ(first.exitCode(), std::nullopt) << name;
 
-    const Remote second(store.path());
-    second.toCity();
-    // One of the three starter kites is left, and each sold brought 1.
-    EXPECT_EQ(second.ask("get Invent.vagaQuant"), 1);
-    EXPECT_EQ(second.ask("get Menu.din"), 12);
-}
-
-TEST(NewProcess, KeepsTheKitesThatWereBoughtJustBeforeAKill) {
-    const TemporaryFolder store;
-    Remote first(store.path());
-    first.toShop(30);
-    for (const char* cell : {"Loja.Esc01", "Loja.Esc02", "Loja.Esc03", "Loja.Esc04"})
-        first.taps({cell, "Loja.Compra"}, 0.1f);
-    first.taps({"Loja.FechaLoja"});
-    first.stop(SIGKILL);
-    ASSERT_EQ(first.exitCode(), std::nullopt);
-
-    const Remote second(store.path());
-    second.toCity();
-    // Three starter kites, and four at 1 each.
-    EXPECT_EQ(second.ask("get Invent.vagaQuant"), 7);
-    EXPECT_EQ(second.ask("get Menu.din"), 26);
+        const Remote second(store.path());
+        second.toCity();
+        EXPECT_EQ(second.ask("get Invent.vagaQuant"), kites) << name;
+        EXPECT_EQ(second.ask("get Menu.din"), moneyAfter) << name;
+    }
 }
 
 /// Starts the game with a video driver that has no OpenGL.
