@@ -351,6 +351,26 @@ TEST_P(EachTakeover, WalkingBackIntoTheCopySwapsTheCarsAgain) {
     EXPECT_TRUE(game.canTap("Car.CarEntra"));
 }
 
+TEST(Vehicles, AKnockDownAfterATakeoverSendsThePlayersOwnCarHome) {
+    Ride game(Car);
+    game.clearStreets();
+    const Takeover& takeover = Takeovers[0];
+    const Pose spot = layout::ParkingSpots.at(takeover.spot - 1).pose();
+    const std::string own = game.lookOf("MyCar");
+    game.go(spot * Vec3(4 * takeover.side, 0, 0));
+    game.walkTo(spot.position, 1.5f);
+    game.wait(1);
+    ASSERT_NE(game.lookOf("MyCar"), own);
+
+    game.state().invent.hitCrash = true;
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.knockedDown(); }, 2));
+    ASSERT_TRUE(game.until([&] { return game.onFootAndFree(); }, 12));
+    game.wait(1);
+    EXPECT_EQ(game.lookOf("MyCar"), own);
+    EXPECT_FALSE(game.object("MyCarClone").shown());
+    EXPECT_TRUE(game.object(fmt::format("ParkedCar{:02}", takeover.car)).shown()) << "parked again";
+}
+
 TEST(Vehicles, AHeadOnCrashStopsTheTrafficOnlyUntilTheCarIsTowed) {
     for (bool bodiesCollide : {true, false}) {
         Ride game(Car);

@@ -78,6 +78,8 @@ bool Respveic::ownCarWaits() const {
 
 void Respveic::respawn() {
     put(links_.bike, links_.mybkResp.at(state.save.playerArea));
+    // What goes home is the player's own car, not the borrowed one, whose copy is about to go.
+    if (ownCarWaits()) links_.car.look->texture = ownLook_;
     put(*links_.car.object, carHome());
     links_.vidro.material = links_.texVidro;
     run(PosResp());
