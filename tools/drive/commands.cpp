@@ -98,14 +98,25 @@ Json where(Driver& driver, Arguments& args) {
     return {position.x, position.y, position.z};
 }
 
+/// [x, y, w, h] in pixels from the top left.
+Json rect(Driver& driver, Vec2 min, Vec2 max) {
+    const Vec2 corner = flipped(driver, {min.x, max.y});
+    return {corner.x, corner.y, max.x - min.x, max.y - min.y};
+}
+
 Json controls(Driver& driver, Arguments&) {
     Json list = Json::array();
     for (const auto& [control, min, max] : driver.app().canvas().visibleControls()) {
-        const Vec2 corner = flipped(driver, {min.x, max.y});
         if (const auto operations = control->operations(); !operations.empty())
-            list.push_back(
-                {{"ops", operations}, {"rect", {corner.x, corner.y, max.x - min.x, max.y - min.y}}});
+            list.push_back({{"ops", operations}, {"rect", rect(driver, min, max)}});
     }
+    return list;
+}
+
+Json labels(Driver& driver, Arguments&) {
+    Json list = Json::array();
+    for (const auto& [text, min, max] : driver.app().canvas().visibleLabels())
+        list.push_back({{"text", text}, {"rect", rect(driver, min, max)}});
     return list;
 }
 
@@ -148,6 +159,8 @@ constexpr Command<Json> Questions[]{
     {"texts", [](Driver& driver, Arguments&) { return Json(driver.texts()); }},
     {"where", where},
     {"controls", controls},
+    {"labels", labels},
+    {"look", [](Driver& driver, Arguments& args) { return Json(driver.look(args.word())); }},
     {"bench", bench},
 };
 

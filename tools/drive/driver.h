@@ -68,6 +68,8 @@ public:
     Object& object(std::string_view name);
     Vec3 where(std::string_view name) { return object(name).position(); }
     void place(Vec3 position);
+    /// The name of the texture that the object's largest drawn mesh, on it or under it, wears.
+    std::string look(std::string_view name);
     std::vector<std::string> texts() { return app_.canvas().visibleTexts(); }
 
     /// Draws the last frame, and waits for the GPU.

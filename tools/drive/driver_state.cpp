@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "engine/render/mesh_renderer.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,23 @@ Object& Driver::object(std::string_view name) {
 
 void Driver::place(Vec3 position) {
     object("Player").setPosition(position);
+}
+
+std::string Driver::look(std::string_view name) {
+    // A car is a body with wheels, glass and lamps under it: the body has the most triangles.
+    const MeshRenderer* largest = nullptr;
+    const std::function<void(const Object&)> search = [&](const Object& at) {
+        if (!at.shown()) return;
+        for (const Component* component : at.components())
+            if (const auto* drawn = dynamic_cast<const MeshRenderer*>(component);
+                drawn && drawn->enabled() && drawn->material && drawn->material->texture && drawn->mesh &&
+                (!largest || drawn->mesh->indices.size() > largest->mesh->indices.size()))
+                largest = drawn;
+        for (const Object* child : at.children()) search(*child);
+    };
+    search(object(name));
+    if (!largest) throw Refusal(fmt::format("{} wears no texture", name));
+    return largest->material->texture->name();
 }
 
 } // namespace drive

@@ -136,11 +136,18 @@ std::vector<PlacedControl> Canvas::visibleControls() {
 
 std::vector<std::string> Canvas::visibleTexts() {
     std::vector<std::string> texts;
-    forEach<Text>(root_, Placement::of(root_), [&](const Text& text, const Placement& placement) {
-        if (text.style.font != Font::Icons && isSeen(text) && !placement.bounds().empty())
-            texts.push_back(text.text());
-    });
+    for (PlacedText& label : visibleLabels()) texts.push_back(std::move(label.text));
     return texts;
+}
+
+std::vector<PlacedText> Canvas::visibleLabels() {
+    std::vector<PlacedText> labels;
+    forEach<Text>(root_, Placement::of(root_), [&](const Text& text, const Placement& placement) {
+        const Box bounds = placement.bounds();
+        if (text.style.font != Font::Icons && isSeen(text) && !bounds.empty())
+            labels.push_back({text.text(), bounds.min, bounds.max});
+    });
+    return labels;
 }
 
 } // namespace engine::ui

@@ -14,6 +14,13 @@ struct PlacedControl {
     Vec2 min, max;
 };
 
+/// A text as it stands on the screen.
+struct PlacedText {
+    std::string text;
+    /// The corners of its box, in screen pixels from the bottom left.
+    Vec2 min, max;
+};
+
 /// A scene's screen: the root of its elements, and the way in for fingers and typing.
 class Canvas : public System {
 public:
@@ -40,6 +47,8 @@ public:
     std::vector<PlacedControl> visibleControls();
     /// The texts on the screen, back to front, without icons.
     std::vector<std::string> visibleTexts();
+    /// The same texts, with where each is drawn.
+    std::vector<PlacedText> visibleLabels();
     /// In pixels.
     Vec2 screenSize() const { return Vec2(scene_.screenSize); }
 
