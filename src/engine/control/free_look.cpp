@@ -1,7 +1,6 @@
 #include "engine/control/free_look.h"
 
 #include "engine/math/easing.h"
-#include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -15,8 +14,6 @@ constexpr float Distance = 3.9f;
 /// Looking up, the camera comes closer and sinks only this far round, instead of digging into the ground.
 constexpr float DistanceLookingUp = 1.9f;
 constexpr float OrbitLookingUp = -24;
-/// Keeps the corners of the near plane out of a wall.
-constexpr float Clearance = 0.22f;
 
 } // namespace
 
@@ -25,11 +22,6 @@ void FreeLook::steer(float dt) {
     pitch_ = std::clamp(pitch_ - turn.y * DegreesPerSecond.y * dt, HighestPitch, LowestPitch);
     secondsSinceTurn_ = turn == Vec2(0) ? secondsSinceTurn_ + dt : 0;
     if (secondsSinceTurn_ > recentreWait) pitch_ = approach(pitch_, RestingPitch, 1.2f, dt);
-}
-
-float FreeLook::freeShare(Vec3 from, Vec3 to) const {
-    const auto hit = scene().system<PhysicsWorld>().sphereCast(from, to, Clearance, walls_);
-    return hit ? hit->distance / glm::distance(from, to) : 1;
 }
 
 void FreeLook::lateFrame(float dt) {
@@ -48,10 +40,7 @@ void FreeLook::lateFrame(float dt) {
     const Quat orbit = euler(pitch_ < 0 ? OrbitLookingUp * upward : pitch_, yaw, 0);
     const Vec3 place =
         head + heading * offset_ - orbit * axis::Forward * blend(Distance, DistanceLookingUp, upward);
-    // In at once, out gently.
-    const float share = freeShare(head, place);
-    reach_ = std::min(share, approach(reach_, share, 4, dt));
-    view_ = {blend(head, place, reach_), euler(pitch_, yaw, 0)};
+    view_ = {place, euler(pitch_, yaw, 0)};
 }
 
 } // namespace engine

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 
-/// A camera rig that circles a point and stays out of walls. A `CameraBrain` puts a camera where it says.
+/// A camera rig that circles a point. A `CameraBrain` puts a camera where it says, and a `ViewKeeper` keeps
+/// it out of walls.
 class FreeLook : public Component {
 public:
-    /// The rig keeps `head` in sight, circles `follow`, and is stopped by solids on `walls`. Its own object
-    /// stands at the head and takes the rig's yaw, so a `follow` under it keeps its place on the screen.
-    FreeLook(Object& object, const Object& head, const Object& follow, ContactMask walls)
-        : Component(object), head_(head), follow_(follow), walls_(walls) {}
+    /// The rig keeps `head` in sight and circles `follow`. Its own object stands at the head and takes the
+    /// rig's yaw, so a `follow` under it keeps its place on the screen.
+    FreeLook(Object& object, const Object& head, const Object& follow)
+        : Component(object), head_(head), follow_(follow) {}
 
     float fieldOfView = 60;
     /// How hard the view is being turned: x to the right and y upward, about 1 at full speed.
@@ -27,18 +28,14 @@ public:
 
 private:
     void steer(float dt);
-    float freeShare(Vec3 from, Vec3 to) const;
 
     const Object& head_;
     const Object& follow_;
-    ContactMask walls_;
     Pose view_;
     float pitch_ = 0;
     float secondsSinceTurn_ = 0;
     /// From the head to the circled point, in the rig's own frame.
     Vec3 offset_{};
-    /// How much of the way from the head to its place the camera goes, 0..1.
-    float reach_ = 1;
     float headHeight_ = 0;
 };
 

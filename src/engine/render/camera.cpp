@@ -3,6 +3,12 @@
 
 namespace engine {
 
+Pose Camera::eye() const {
+    Pose pose = object().drawnPose();
+    pose.position += eyeShift;
+    return pose;
+}
+
 Vec3 Camera::toViewport(Vec3 worldPoint) const {
     const View view(*this);
     const Vec3 local = glm::conjugate(view.eye.rotation) * (worldPoint - view.eye.position);

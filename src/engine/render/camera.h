@@ -22,6 +22,12 @@ public:
     float orthographicHalfHeight = 0;
     ViewMask mask = DefaultView;
     int priority = 0;
+    /// Metres, in the world's axes: how far the eye stands from its object, where something keeps it out of
+    /// a wall. The object stays where its rig put it.
+    Vec3 eyeShift{};
+
+    /// Where the picture is drawn from: the object's drawn pose, moved by `eyeShift`.
+    Pose eye() const;
 
     /// x and y in 0..1 from the bottom left; z is the distance ahead, negative behind the camera.
     Vec3 toViewport(Vec3 worldPoint) const;

@@ -47,7 +47,7 @@ bool Frustum::touches(const Bounds& box, Vec3 sweep) const {
 }
 
 View::View(const Camera& camera)
-    : eye(camera.object().drawnPose()), halfSize(halfSizeOf(camera)),
+    : eye(camera.eye()), halfSize(halfSizeOf(camera)),
       orthographic(camera.orthographicHalfHeight > 0), mask(camera.mask),
       projection(projectionOf(camera, halfSize)), toClip(projection * inverseOf(eye)), frustum(toClip) {}
 

@@ -101,13 +101,19 @@ void CamPipa::styleSlowMotion(float dt) {
 }
 
 void CamPipa::lateFrame(float dt) {
-    if (state.movPlayer.movAct != PlayerMode::Kite || state.camPipa.ang == KiteView::Free) return;
+    if (state.movPlayer.movAct != PlayerMode::Kite || state.camPipa.ang == KiteView::Free) swing_ = 0;
+    if (state.movPlayer.movAct == PlayerMode::Kite && state.camPipa.ang != KiteView::Free) lookByHand(dt);
+    swingRound();
+}
+
+void CamPipa::lookByHand(float dt) {
     const Vec2 stick = links_.joy.position();
     const bool resting = stick == Vec2(0);
     if (!resting && state.camPipa.foco) takeByHand();
     state.camPipa.foco = resting;
     if (!resting) return turnByHand(stick * dt, dt);
     links_.mouseH.approachRotation(euler(0, state.menu.vento, 0), 4, dt);
+    swing_ = approach(swing_, 0.0f, 4, dt);
 }
 
 /// Hands the camera's yaw over to the pivot, so that the view goes on from where it is.
@@ -119,11 +125,19 @@ void CamPipa::takeByHand() {
 
 void CamPipa::turnByHand(Vec2 degrees, float dt) {
     links_.mouseH.rotate(0, degrees.x, 0);
+    // Within half a turn either way, so that it swings back the short way.
+    swing_ = wrapDegrees(swing_ + degrees.x + 180) - 180;
     const float pitch = camT_.localEuler().x;
     if (pitch < downLmt_ || pitch > UpLimit)
         camT_.setLocalRotation(euler(pitch - degrees.y, 0, 0));
     else
         camT_.approachLocalRotation(euler(pitch < 180 ? 28 : UpLimit + 1, 0, 0), 4, dt);
+}
+
+void CamPipa::swingRound() {
+    const Vec3 player = links_.eu.position();
+    const Vec3 base = links_.camB.position();
+    links_.mouseH.setPosition(player + euler(0, swing_, 0) * (base - player));
 }
 
 void CamPipa::easeLens(float fieldOfView, float rate, float dt) {

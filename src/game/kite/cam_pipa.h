@@ -49,13 +49,19 @@ private:
     void filmFall(float dt);
     void filmLocked(float dt);
     void styleSlowMotion(float dt);
+    void lookByHand(float dt);
     void takeByHand();
     void turnByHand(Vec2 degrees, float dt);
+    /// Swings the camera round the player as far as the view has been turned by hand.
+    void swingRound();
     void easeLens(float fieldOfView, float rate, float dt);
 
     Links links_;
     Object& camT_ = links_.cam.object();
     float downLmt_ = 45; ///< How far down the view can be turned by hand.
+    /// Degrees that the view has been turned by hand, and the camera swung round the player with it, so
+    /// that it still looks past the player and not into the wall behind.
+    float swing_ = 0;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "scenes/city/player/mode_controller.h"
 #include "scenes/city/player/opening.h"
 #include "scenes/city/player/rewards.h"
+#include "scenes/city/player/view_keeping.h"
 #include "scenes/city/rivals/rivals.h"
 #include "scenes/city/sky/sky.h"
 #include "scenes/city/traffic/traffic.h"
@@ -113,6 +114,7 @@ void buildCityScene(const Workshop& workshop) {
                               .wardrobe = wardrobe,
                               .zones = zones,
                               .map = buildMapView(city, OP_N(pause.menu, Bip, 2))});
+    keepViews(city);
 }
 
 } // namespace scenes

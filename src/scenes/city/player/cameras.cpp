@@ -54,7 +54,7 @@ Cameras buildCameras(const Workshop& workshop, const Player& player) {
     Object& rig = scene.create("FreeLook");
     rig.setLocalScale(Tenths);
     Object& follow = rig.child("Follow", {-8, 1, -3});
-    auto& freeLook = rig.add<FreeLook>(footAnchor, follow, layer::World);
+    auto& freeLook = rig.add<FreeLook>(footAnchor, follow);
     freeLook.yaw = eulerOf(player.root.rotation()).y;
     auto& brain = rig.add<CameraBrain>(foot.camera, freeLook,
                                        std::vector<const Camera*>{&kite.camera, &vehicle.camera});

@@ -1,6 +1,5 @@
 #include "scenes/city/vehicles/vehicles.h"
 
-#include "engine/control/sight_keeper.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/follower.h"
 #include "game/state/tags.h"
@@ -63,9 +62,7 @@ void buildCamera(const City& city, const VehicleHud& hud, const PlayerBicycle& b
                  const PlayerCar& car) {
     const ViewCamera& view = city.cameras.vehicle;
     Object& pivot = view.anchor.child("VehicleCameraPivot");
-    Object& eye = view.camera.object();
-    eye.dockTo(pivot);
-    eye.add<SightKeeper>(city.player.root, Vec3(0, 1.3f, 0), layer::World);
+    view.camera.object().dockTo(pivot);
 
     // It follows rather than hangs on the camera, which would make its contacts a vehicle's own.
     Object& probe = city.scene.create("VehicleCameraProbe");
