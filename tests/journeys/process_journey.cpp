@@ -1,8 +1,10 @@
 #include "support/journey.h"
 #include "support/process.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fmt/format.h>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -31,9 +33,17 @@ public:
         }
     }
 
-    void toCity() const {
+    /// From the hardware screen into a game, which then runs about that long.
+    void toCity(float played = 12.3f) const {
         taps({"Hard.Pula", "Hard.Pula", "TelaIni.Single"}, 1.5f);
-        taps({"TelaIni.StartTeste"}, 12.5f);
+        // The city starts 0.2 s after the start button.
+        taps({"TelaIni.StartTeste"}, 0.2f + played);
+    }
+
+    /// Seconds since the city started, as the opening counts them down.
+    float played() const {
+        constexpr float Opening = 12;
+        return Opening - ask("get Menu.iniT").get<float>();
     }
 
     /// From the hardware screen to the shop, with that money.
@@ -53,6 +63,14 @@ public:
     /// The design and the flag that the store has for a slot.
     Json stored(int slot) const {
         return {ask(fmt::format("get pref.ns{:02}", slot)), ask(fmt::format("get pref.vaga{}", slot))};
+    }
+
+    /// How many of the keys that a save writes the store holds: the money, and each slot's two.
+    int savedKeys() const {
+        int held = ask("get pref.din").is_null() ? 0 : 1;
+        for (int slot = 1; slot <= game::SlotCount; ++slot)
+            for (const Json& key : stored(slot)) held += key.is_null() ? 0 : 1;
+        return held;
     }
 };
 
@@ -76,6 +94,31 @@ TEST(NewProcess, FindsTheKitesTheLineAndTheMoneyOfTheLastOne) {
     EXPECT_EQ(second.stored(4), Json({"Pip09 (Kite)", 1}));
 }
 
+TEST(NewProcess, FindsThreeKitesAfterAFirstGameIsKilledAnywhereInItsOpening) {
+    constexpr int Moments = 12, AllKeys = 1 + 2 * game::SlotCount;
+    // How many kills left none of the save's keys, and how many all of them.
+    std::map<int, int> kills;
+    for (int moment = 0; moment < Moments; ++moment) {
+        const TemporaryFolder store;
+        Remote first(store.path());
+        // The start-up save comes once the starter kites are in their slots: kills before it, as it
+        // begins and while its notice is up, 0.41 s apart so that no two fall alike in the 0.4 s steps.
+        first.toCity(4 + 0.41f * moment);
+        const float killed = first.played();
+        first.stop(SIGKILL);
+        ASSERT_EQ(first.exitCode(), std::nullopt);
+
+        const Remote next(store.path());
+        const int keys = next.savedKeys();
+        EXPECT_TRUE(keys == 0 || keys == AllKeys) << keys << " keys stored by a kill " << killed << " s in";
+        ++kills[keys];
+        next.toCity();
+        EXPECT_EQ(next.ask("get Invent.vagaQuant"), 3) << "after a kill " << killed << " s in";
+    }
+    EXPECT_GT(kills[0], 0);
+    EXPECT_GT(kills[AllKeys], 0);
+}
+
 TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     const Json owned{"Rai03 (Kite)", 1}, sold{"Xsimbol (Kite)", 0};
     const auto storeAll = [](const Remote& game, const Json& slot) {
@@ -91,17 +134,16 @@ TEST(NewProcess, FindsEverySlotWholeAfterAKillInTheMiddleOfASave) {
     // The game holds eight kites and the store none, so that the shop's save has all eight to write.
     storeAll(first, sold);
     first.openShop();
-    // Three slots are surely saved, and the kill races with the next three.
+    // The kill comes while the notice of the shop's save is up and the game runs.
     first.taps({"Loja.FechaLoja"}, 1);
+    const Json texts = first.ask("texts");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Salvando"), texts.end()) << texts;
     first.writeLine("wait 1.2");
     first.stop(SIGKILL);
     ASSERT_EQ(first.exitCode(), std::nullopt);
 
     const Remote second(store.path());
-    int saved = 0;
-    while (saved < game::SlotCount && second.stored(saved + 1) == owned) ++saved;
-    EXPECT_TRUE(saved >= 3 && saved < game::SlotCount) << saved;
-    for (int slot = saved + 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), sold) << slot;
+    for (int slot = 1; slot <= game::SlotCount; ++slot) EXPECT_EQ(second.stored(slot), owned) << slot;
 }
 
 TEST(NewProcess, KeepsWhatWasTradedJustBeforeAKill) {

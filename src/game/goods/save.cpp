@@ -4,12 +4,12 @@
 #include "game/state/keys.h"
 #include "game/state/phrase.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
 constexpr float SlotPace = 0.4f, StarterPace = 0.2f;
+/// How long the notice stays up after a save, which itself is done at once.
+constexpr float NoticeSeconds = 3.2f;
 constexpr const char* SavePointTag = "Pipa";
 constexpr Phrase Saving{"Salvando", "Saving", "Salvando"};
 
@@ -74,21 +74,14 @@ Sequence Save::SeZero() {
 }
 
 Sequence Save::CheckSave() {
-    links_.txt.show();
-    links_.saveTxt.set(Saving[state.gamePlay.ling]);
+    // All in one frame, so that the store commits the money and the eight slots together: a game that is
+    // killed keeps all of them or none, and never only some of a first game's starter kites.
     prefs.write(key::Din, state.menu.din);
-    const auto next = unsaved_.insert(unsaved_.end(), 1);
-    while (*next <= SlotCount) {
-        slots_.store(prefs, (*next)++);
-        co_await wait(SlotPace);
-    }
-    unsaved_.erase(next);
+    for (int slot = 1; slot <= SlotCount; ++slot) slots_.store(prefs, slot);
+    links_.saveTxt.set(Saving[state.gamePlay.ling]);
+    links_.txt.show();
+    co_await wait(NoticeSeconds);
     links_.txt.hide();
-}
-
-void Save::onSceneEnd() {
-    if (unsaved_.empty()) return;
-    for (int slot = std::ranges::min(unsaved_); slot <= SlotCount; ++slot) slots_.store(prefs, slot);
 }
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include "game/goods/kite_slots.h"
 #include "game/state/behaviour.h"
 
-#include <list>
-
 namespace game {
 
 /// Loads and saves the inventory, and sees that the player never begins a game without a kite.
@@ -28,8 +26,6 @@ public:
 
     void start() override;
     void onTriggerEnter(const Collider& other) override;
-    /// Finishes the saves that are running, so that leaving the game does not cut one short.
-    void onSceneEnd() override;
 
     void SaveStart();
     /// Hands out more kites to a duellist who is running out.
@@ -41,7 +37,7 @@ private:
     Sequence NameLoad();
     /// Hands out three starter kites if they are needed, and saves.
     Sequence SeZero();
-    /// Saves the money, and the slots one after another.
+    /// Saves the money and the slots, and shows that it has.
     Sequence CheckSave();
     bool shortInDuel() const;
 
@@ -51,8 +47,6 @@ private:
     /// The slots are being loaded or stocked. That always ends in a save, which serves for any asked
     /// meanwhile.
     bool filling_ = true;
-    /// Of each save that is running, the next slot that it will write.
-    std::list<int> unsaved_;
 };
 
 } // namespace game
