@@ -37,6 +37,22 @@ TEST(Inventory, AFirstGameGivesThreeKitesAndASavePointKeepsWhatIsLeftForTheNextG
     EXPECT_EQ(second.state().invent.vagaQuant, 2);
 }
 
+TEST(Inventory, TheSavingNoticeStaysUp3Point2SecondsAfterEachSave) {
+    GoodsJourney journey;
+    journey.toCity();
+    const Vec3 start = journey.where("Player"), savePoint = scenes::layout::area(1).savePoint.position;
+    journey.place(savePoint);
+    journey.wait(1.6f);
+    journey.place(start);
+    journey.wait(0.4f);
+    // Another save 2 s after the first, whose end must not take the new notice down.
+    journey.place(savePoint);
+    journey.wait(3);
+    EXPECT_TRUE(journey.shows("Salvando"));
+    journey.wait(0.4f);
+    EXPECT_FALSE(journey.shows("Salvando"));
+}
+
 TEST(Inventory, ASaveDuringTheLoadLosesNothingAndAnUnknownDesignIsAnEmptySlot) {
     GoodsJourney journey;
     journey.own({"Pip07", "Pip99", "Xsimbol", "Rai12", "Pip36", "Pip01", "Pip02", "Rai01"});

@@ -80,8 +80,9 @@ Sequence Save::CheckSave() {
     for (int slot = 1; slot <= SlotCount; ++slot) slots_.store(prefs, slot);
     links_.saveTxt.set(Saving[state.gamePlay.ling]);
     links_.txt.show();
+    ++notices_;
     co_await wait(NoticeSeconds);
-    links_.txt.hide();
+    if (--notices_ == 0) links_.txt.hide();
 }
 
 } // namespace game

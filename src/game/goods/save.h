@@ -47,6 +47,8 @@ private:
     /// The slots are being loaded or stocked. That always ends in a save, which serves for any asked
     /// meanwhile.
     bool filling_ = true;
+    /// Saves whose notice is up: the last to end takes it down.
+    int notices_ = 0;
 };
 
 } // namespace game
