@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/vehicles/respveic.h"
 #include "scenes/city/layers.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
@@ -35,6 +36,19 @@ struct Ride : Journey {
     bool aboard() { return state().movPlayer.movAct == kind.mode; }
     bool onFootAndFree() { return state().movPlayer.onFoot() && state().menu.movOff == ControlLock::Free; }
     std::string lookOf(std::string_view car) { return modelOf(object(car))->material->texture->name(); }
+
+    /// Fails if two cars could be the same one: no look is worn twice.
+    testing::AssertionResult eachLookOnce() {
+        std::vector<std::string> cars{"MyCar", "MyCarClone"};
+        for (int k = 1; k <= Respveic::ParkedCount; ++k) cars.push_back(fmt::format("ParkedCar{:02}", k));
+        std::map<std::string, std::string> wearers;
+        for (const std::string& car : cars)
+            if (object(car).shown())
+                if (const auto [wearer, first] = wearers.emplace(look(car), car); !first)
+                    return testing::AssertionFailure()
+                           << car << " and " << wearer->second << " wear " << wearer->first;
+        return testing::AssertionSuccess();
+    }
 
     void clearStreets() {
         for (const auto& thing : scene().objects())
@@ -369,6 +383,71 @@ TEST(Vehicles, AKnockDownAfterATakeoverSendsThePlayersOwnCarHome) {
     EXPECT_EQ(game.lookOf("MyCar"), own);
     EXPECT_FALSE(game.object("MyCarClone").shown());
     EXPECT_TRUE(game.object(fmt::format("ParkedCar{:02}", takeover.car)).shown()) << "parked again";
+}
+
+/// Two parked cars taken over one after the other, before the player's own car is taken back.
+struct TwoTakeovers {
+    std::string name;
+    Takeover first, second;
+    /// From the first car toward home, before the second is taken.
+    std::vector<Vec2> wayOn;
+
+    friend void PrintTo(const TwoTakeovers& takeovers, std::ostream* out) { *out << takeovers.name; }
+};
+
+const TwoTakeovers BothOrders[]{
+    {"TwoInArea1", {1, 1, 1, -1, {}}, Takeovers[0], {}},
+    {"OneInArea1ThenOneOnTheWayHome", Takeovers[0], Takeovers[1], Takeovers[0].wayBack},
+};
+
+struct EachSecondTakeover : testing::TestWithParam<TwoTakeovers> {};
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EachSecondTakeover, testing::ValuesIn(BothOrders),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(EachSecondTakeover, LeavesTheFirstCarWhereItWasAndTheOwnCarWaitingAtHome) {
+    const TwoTakeovers& order = GetParam();
+    Ride game(Car);
+    game.clearStreets();
+    const Vec3 home = game.where("MyCar");
+    const std::string own = game.look("MyCar");
+    const auto takeOver = [&](const Takeover& takeover) {
+        const Pose spot = layout::ParkingSpots.at(takeover.spot - 1).pose();
+        const std::string parked = fmt::format("ParkedCar{:02}", takeover.car);
+        game.go(spot * Vec3(4 * takeover.side, 0, 0));
+        EXPECT_EQ(game.state().save.playerArea, takeover.area);
+        EXPECT_TRUE(game.eachLookOnce());
+        const std::string look = game.look(parked);
+        game.walkTo(spot.position, 1.5f);
+        game.wait(1);
+        EXPECT_FALSE(game.object(parked).shown());
+        EXPECT_EQ(game.look("MyCar"), look);
+        EXPECT_LT(glm::distance(game.where("MyCar"), spot.position), 0.1f);
+        return std::pair{parked, look};
+    };
+
+    const auto [first, firstLook] = takeOver(order.first);
+    for (Vec2 point : order.wayOn) ASSERT_TRUE(game.walkTo({point.x, 0, point.y}, 40, 1));
+    const auto [second, secondLook] = takeOver(order.second);
+    EXPECT_EQ(game.look("MyCarClone"), own);
+    EXPECT_LT(glm::distance(game.where("MyCarClone"), home), 0.1f);
+    EXPECT_TRUE(game.eachLookOnce());
+    const Vec3 firstSpot = layout::ParkingSpots.at(order.first.spot - 1).position;
+    ASSERT_TRUE(game.object(first).shown()) << "the first car is left where the player got out";
+    EXPECT_EQ(game.look(first), firstLook);
+    EXPECT_LT(glm::distance(game.where(first), firstSpot), 0.1f);
+
+    for (Vec2 point : order.second.wayBack) ASSERT_TRUE(game.walkTo({point.x, 0, point.y}, 40, 1));
+    game.walkTo(home, 3);
+    game.wait(1);
+    EXPECT_EQ(game.look("MyCar"), own);
+    EXPECT_LT(glm::distance(game.where("MyCar"), home), 0.1f);
+    EXPECT_EQ(game.look("MyCarClone"), secondLook);
+    EXPECT_LT(
+        glm::distance(game.where("MyCarClone"), layout::ParkingSpots.at(order.second.spot - 1).position),
+        0.1f);
+    EXPECT_TRUE(game.eachLookOnce());
+    EXPECT_TRUE(game.canTap("Car.CarEntra"));
 }
 
 TEST(Vehicles, AHeadOnCrashStopsTheTrafficOnlyUntilTheCarIsTowed) {

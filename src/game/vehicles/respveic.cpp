@@ -85,12 +85,27 @@ void Respveic::respawn() {
     run(PosResp());
 }
 
+void Respveic::leaveBorrowed() {
+    const Shell& car = links_.car;
+    const auto borrowed = std::ranges::find(links_.parked, car.look->texture,
+                                            [](const Shell& parked) { return parked.look->texture; });
+    if (borrowed == links_.parked.end()) return;
+    put(*borrowed->object, car.object->pose());
+    borrowed->object->show();
+}
+
 Sequence Respveic::PosEnterCar(const Shell& parked) {
     const Shell &car = links_.car, &clone = links_.carClone;
     swapping_ = true;
-    clone.look->texture = car.look->texture;
-    put(*clone.object, car.object->pose());
+    // The copy of the player's own car goes on waiting for them, so that it is never lost; the car that
+    // they leave for this one is a parked car again.
+    const bool ownCarWaiting = ownCarWaits();
+    if (!ownCarWaiting) {
+        clone.look->texture = car.look->texture;
+        put(*clone.object, car.object->pose());
+    }
     co_await wait(0.2f);
+    if (ownCarWaiting) leaveBorrowed();
     car.look->texture = parked.look->texture;
     put(*car.object, parked.object->pose());
     parked.object->hide();

@@ -54,6 +54,8 @@ private:
     bool taken(const Pose& spot) const;
     /// Whether the player has left their own car for a parked one, and its copy stands where they left it.
     bool ownCarWaits() const;
+    /// Parks the car whose look the player's car wears, if it is a parked one, where the player left it.
+    void leaveBorrowed();
     void respawn();
     /// Takes over a parked car.
     Sequence PosEnterCar(const Shell& parked);
