@@ -398,6 +398,11 @@ struct TwoTakeovers {
 const TwoTakeovers BothOrders[]{
     {"TwoInArea1", {1, 1, 1, -1, {}}, Takeovers[0], {}},
     {"OneInArea1ThenOneOnTheWayHome", Takeovers[0], Takeovers[1], Takeovers[0].wayBack},
+    // Car 1 is parked in area 2 as well, but not while the player has it.
+    {"OneThatAlsoParksInArea2ThenOneThere",
+     {1, 1, 1, -1, {}},
+     Takeovers[1],
+     {{135, 42}, {188, 42}, {199, 72}}},
 };
 
 struct EachSecondTakeover : testing::TestWithParam<TwoTakeovers> {};

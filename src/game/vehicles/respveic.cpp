@@ -44,8 +44,9 @@ void Respveic::RespA(int area) {
     if (area == 2) HideClone();
     for (int k = 0; k < ParkedCount; ++k) {
         const int spot = SpotsOfArea[area - 1][k];
-        Object& car = *links_.parked[k].object;
-        car.setShown(spot != Away && !taken(links_.crp[spot - 1]));
+        const Shell& parked = links_.parked[k];
+        Object& car = *parked.object;
+        car.setShown(spot != Away && !taken(links_.crp[spot - 1]) && !out(parked));
         if (car.shown()) put(car, links_.crp[spot - 1]);
     }
 }
@@ -56,6 +57,13 @@ bool Respveic::taken(const Pose& spot) const {
     return std::ranges::any_of(std::array{links_.car.object, links_.carClone.object}, [&](const Object* car) {
         return car->shown() && glm::distance(car->position(), spot.position) < CarLength;
     });
+}
+
+/// A car that the player has borrowed is with them, and is not parked a second time.
+bool Respveic::out(const Shell& parked) const {
+    const Shell &car = links_.car, &clone = links_.carClone;
+    const TextureRef& look = parked.look->texture;
+    return car.look->texture == look || (clone.object->shown() && clone.look->texture == look);
 }
 
 void Respveic::Remove9Carros() {

@@ -52,6 +52,8 @@ public:
 
 private:
     bool taken(const Pose& spot) const;
+    /// Whether the player has that parked car out: the car they drive, or its copy, wears its look.
+    bool out(const Shell& parked) const;
     /// Whether the player has left their own car for a parked one, and its copy stands where they left it.
     bool ownCarWaits() const;
     /// Parks the car whose look the player's car wears, if it is a parked one, where the player left it.
