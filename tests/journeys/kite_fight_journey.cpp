@@ -4,6 +4,9 @@
 #include "game/kite/contest.h"
 #include "support/journey.h"
 
+#include <optional>
+#include <regex>
+
 using namespace game;
 
 namespace {
@@ -50,6 +53,31 @@ struct KiteFight : testing::Test, drive::Sparring {
     }
 
     int kitesGained() { return state().invent.vagaQuant - kitesLeft; }
+
+    /// Has a rival cut the player's line, and counts the frames in which `shown` holds, from that of the cut
+    /// until the player is on foot again.
+    int framesShownAfterACut(const std::function<bool()>& shown) {
+        bring(Rig::B05, 12, 100);
+        EXPECT_TRUE(crossMyLine(Rig::B05) && lost());
+        part(Rig::B05, "Rig").hide();
+        int framesShown = 0, framesInKiteMode = 0;
+        while (state().movPlayer.movAct == PlayerMode::Kite && framesInKiteMode < 200) {
+            framesShown += shown();
+            ++framesInKiteMode;
+            runFrame();
+        }
+        EXPECT_GT(framesInKiteMode, 50) << "the line's panel stays up for a while after the cut";
+        return framesShown;
+    }
+
+    /// The metres on the line's gauge, if it is on the screen.
+    std::optional<int> shownLength() {
+        static const std::regex Metres{R"((\d+) m)"};
+        std::smatch figure;
+        for (const std::string& text : texts())
+            if (std::regex_match(text, figure, Metres)) return std::stoi(figure[1]);
+        return std::nullopt;
+    }
 
     void pickUp(const std::string& copy) {
         Object& kite = object(copy);
@@ -104,21 +132,29 @@ TEST_F(KiteFight, ALostKiteFallsAfterThePlayerHasWalkedOffAndCanBeFlownAgain) {
 TEST_F(KiteFight, TheStrengthBarGoesWithACutLineAndComesBackWithTheNext) {
     const auto strengthShown = [&] { return shows(std::to_string(state().invent.hp) + "%"); };
     EXPECT_TRUE(strengthShown());
-    bring(Rig::B05, 12, 100);
-    ASSERT_TRUE(crossMyLine(Rig::B05));
-    ASSERT_TRUE(lost());
-    part(Rig::B05, "Rig").hide();
-    int framesShown = 0, framesInKiteMode = 0;
-    while (state().movPlayer.movAct == PlayerMode::Kite && framesInKiteMode < 200) {
-        framesShown += strengthShown();
-        ++framesInKiteMode;
-        runFrame();
-    }
-    EXPECT_GT(framesInKiteMode, 50) << "the strength panel stays up for a while after the cut";
-    EXPECT_EQ(framesShown, 0);
+    EXPECT_EQ(framesShownAfterACut(strengthShown), 0);
 
     launch(10);
     EXPECT_TRUE(strengthShown());
+}
+
+TEST_F(KiteFight, TheLengthGaugeGoesWithACutLineAndComesBackWithTheNext) {
+    EXPECT_NEAR(state().eixo.dist, 40, 1);
+    EXPECT_EQ(shownLength(), std::lround(state().eixo.dist));
+    EXPECT_EQ(framesShownAfterACut([&] { return shownLength().has_value(); }), 0);
+
+    // Each frame of the next launch that shows a length shows that of the line now out.
+    int framesWrong = 0, framesShown = 0;
+    afterEachFrame = [&] {
+        const std::optional<int> metres = shownLength();
+        framesShown += metres.has_value();
+        framesWrong += metres && *metres != std::lround(state().eixo.dist);
+    };
+    launch(10);
+    afterEachFrame = nullptr;
+    EXPECT_GT(framesShown, 40);
+    EXPECT_EQ(framesWrong, 0);
+    EXPECT_EQ(shownLength(), std::lround(state().eixo.dist));
 }
 
 TEST_F(KiteFight, HammeringTheButtonWinsATangleAgainstAStrongerLine) {

@@ -28,8 +28,8 @@ void Linha::fixedStep(float dt) {
 }
 
 void Linha::frame(float) {
-    // After the steps' contacts, so that a line cut in them takes its strength off this very frame.
-    if (!state.menu.pause) showStrength();
+    // After the steps' contacts, so that a line cut in them takes its readings off this very frame.
+    if (!state.menu.pause) showPanel();
 }
 
 void Linha::chooseSag() {
@@ -40,12 +40,13 @@ void Linha::chooseSag() {
     shape_.chooseSag(sag, eixo.puxa || (eixo.vem && sag == Sag::Under10));
 }
 
-void Linha::showStrength() {
+void Linha::showPanel() {
     const Display& display = links_.display;
     const InventState& invent = state.invent;
     display.panel.setShown(state.movPlayer.movAct == PlayerMode::Kite && !invent.open);
-    // Without a live reel there is no line to measure, least of all the one just cut.
-    display.track.element().setShown(state.eixo.ativo);
+    // Without a live reel there is no line to measure, least of all the one just cut: neither its strength
+    // nor the length that was flown on it.
+    display.readings.setShown(state.eixo.ativo);
     const auto full = static_cast<float>(std::max(invent.hpSave, PlainStrength));
     display.barHp.setFill(static_cast<float>(invent.hp) / full);
     display.shield.setShown(state.eixo.ativo && invent.shield > 0);

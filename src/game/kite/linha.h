@@ -15,8 +15,10 @@ public:
     struct Display {
         /// Holds the rest, for as long as the player is busy with a kite.
         ui::Element& panel;
+        /// The bars of the line in hand, with their figures: its strength and its length.
+        ui::Element& readings;
         ui::Image& barHp;  ///< The strength bar.
-        ui::Image& track;  ///< What the bar lies in; it carries the bar and the figures.
+        ui::Image& track;  ///< What the bar lies in.
         ui::Image& rawLin; ///< The line's icon.
         ui::Text& hpHub;   ///< The strength in figures.
         ui::Element& shield;
@@ -64,7 +66,7 @@ public:
 
 private:
     void chooseSag();
-    void showStrength();
+    void showPanel();
     void colourBar();
     void colourDisplay(bool lost);
     void dye(Color colour);

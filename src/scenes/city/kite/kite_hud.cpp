@@ -80,9 +80,10 @@ struct Meter {
     ui::Text& figure;
 };
 
-Meter addMeter(const Widgets& w, ui::Element& panel, float y, Icon icon, Color color) {
+/// The icon goes on the panel, and the bar on `readings`, which lies over the panel.
+Meter addMeter(const Widgets& w, ui::Element& panel, ui::Element& readings, float y, Icon icon, Color color) {
     ui::Image& symbol = w.icon(panel, at(TopLeft, {28, y}, Vec2(34)), icon);
-    const art::ProgressBar bar = w.progressBar(panel, at(TopLeft, {138, y}, {172, 28}), color);
+    const art::ProgressBar bar = w.progressBar(readings, at(TopLeft, {138, y}, {172, 28}), color);
     return {symbol, bar, w.label(bar.element, ui::Fill, "", theme::Small)};
 }
 
@@ -106,8 +107,9 @@ KiteHud buildKiteHud(const City& city) {
     const game::Eixo::Buttons buttons = addButtons(w, layers, tug.pullBack);
 
     ui::Element& panel = w.patch(layers.common, at(TopLeft, {138, -156}, {240, 124}), theme::Panel).element();
-    const Meter strength = addMeter(w, panel, -26, Icon::Heart, theme::Good);
-    const Meter length = addMeter(w, panel, -62, Icon::Reel, GaugeBlue);
+    ui::Element& readings = panel.child("Readings");
+    const Meter strength = addMeter(w, panel, readings, -26, Icon::Heart, theme::Good);
+    const Meter length = addMeter(w, panel, readings, -62, Icon::Reel, GaugeBlue);
     ui::Text& wins = addCount(w, panel, 28, Icon::Scissors, theme::Good);
     ui::Text& losses = addCount(w, panel, 102, Icon::Kite, theme::Bad);
     ui::Text& shields = addCount(w, panel, 176, Icon::Shield, theme::Accent);
@@ -118,6 +120,7 @@ KiteHud buildKiteHud(const City& city) {
             .view = w.roundButton(buttons.offBtn, ViewPlace, Icon::Camera).button,
             .gauge{length.bar.bar, length.figure, GaugeBlue, theme::Bad},
             .line{.panel = panel,
+                  .readings = readings,
                   .barHp = strength.bar.bar,
                   .track = *strength.bar.element.object().find<ui::Image>(),
                   .rawLin = strength.icon,
