@@ -2,6 +2,8 @@
 #include "drive/duelling.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "game/vehicles/bike.h"
 #include "scenes/city/layout.h"
 #include "support/find_under.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 using namespace game;
 namespace layout = scenes::layout;
@@ -73,6 +76,25 @@ struct Duel : testing::Test, Journey {
         until([&] { return shows("Round") && state().menu.movOff == ControlLock::Free; }, 4);
         ASSERT_TRUE(walkTo(where("DuelCircle") + Vec3(0, 0, -5), 5));
     }
+
+    /// Where the banner advert is drawn, if it is up: it is the control by which it is clicked.
+    std::optional<ui::Box> banner() {
+        for (const auto& [control, min, max] : app().canvas().visibleControls())
+            if (std::ranges::count(control->operations(), "HouseAds.ClickBanner")) return ui::Box{min, max};
+        return std::nullopt;
+    }
+
+    /// Where the duel's score is drawn, from the player's name on its left to the rival's on its right.
+    std::optional<ui::Box> scoreRow() {
+        std::optional<ui::Box> row;
+        for (const auto& [text, min, max] : app().canvas().visibleLabels())
+            if (text == "Você" || text == "X1" || text == "Rival")
+                row = row ? ui::Box{glm::min(row->min, min), glm::max(row->max, max)} : ui::Box{min, max};
+        return row;
+    }
+
+    /// The game clock's time in seconds, 0 to 179.
+    int clock() { return state().menu.clockM * 60 + state().menu.clockS; }
 };
 
 TEST_F(Duel, WonAgainstTheProPaysTen) {
@@ -134,6 +156,53 @@ TEST_F(Duel, TheScoreStaysUpThroughTheIntroTheRoundTitlesAndTheFightCall) {
     EXPECT_EQ(scoreMissingUntilPast("Round vencido"), 0);
     EXPECT_TRUE(shows("1"));
     EXPECT_EQ(scoreMissingUntilPast("Combate"), 0) << "in round 2";
+}
+
+TEST_F(Duel, TheBannerNeverLiesOverTheScoreAndComesBackWhenTheDuelIsOver) {
+    constexpr int BannerUp = 84, BannerDown = 117; // 1:24 and 1:57.
+    int framesDuelling = 0, framesScored = 0, framesCovered = 0;
+    afterEachFrame = [&] {
+        if (state().pipa.x1 != DuelState::Running) return;
+        const std::optional<ui::Box> row = scoreRow(), ad = banner();
+        ++framesDuelling;
+        framesScored += row.has_value();
+        framesCovered += row && ad && !row->within(*ad).empty();
+    };
+    const auto clockAt = [&](int seconds) { return until([&] { return clock() == seconds; }, 40); };
+    // Just before the banner is made, so that the timetable makes it and puts it up by itself.
+    ASSERT_TRUE(state().adsInitializer.adsOn);
+    state().menu.clockM = 1;
+    state().menu.clockS = 10;
+
+    // Its time comes in the middle of a duel, which goes on past its slot.
+    ASSERT_TRUE(clockAt(BannerUp - 8));
+    drive::challenge(*this, "ProAi");
+    bool slotOver = false;
+    ASSERT_TRUE(fightUntilDecided([&] {
+        state().invent.shield = 0;
+        state().rig(Rig::Pro).lin.hp = 500;
+        slotOver = slotOver || clock() == BannerDown + 1;
+    }));
+    EXPECT_TRUE(slotOver);
+    ASSERT_TRUE(closes());
+
+    // In the next turn of the clock a duel begins under the banner, and is given up.
+    state().menu.clockM = 1;
+    state().menu.clockS = 20;
+    ASSERT_TRUE(clockAt(BannerUp + 1));
+    EXPECT_TRUE(banner());
+    drive::challenge(*this, "ProAi");
+    walkOut();
+    ASSERT_TRUE(until([&] { return state().x1arena.final == Outcome::Lost; }, 13));
+    ASSERT_TRUE(closes());
+    EXPECT_LT(clock(), BannerDown);
+    runFrame(); // The duel's last step comes after the frame's callbacks.
+    EXPECT_TRUE(banner()) << "for the rest of its slot";
+
+    EXPECT_GT(framesDuelling, 25 * 60);
+    EXPECT_EQ(framesScored, framesDuelling);
+    EXPECT_EQ(framesCovered, 0) << "of " << framesDuelling << " frames of duels";
+    afterEachFrame = nullptr;
 }
 
 TEST_F(Duel, NineSecondsOutsideTheCircleAbandonIt) {

@@ -27,12 +27,30 @@ void BannerAdsManager::CreateAndLoadBanner() {
     banner_->load();
 }
 
+void BannerAdsManager::frame(float) {
+    showAsDue();
+}
+
 void BannerAdsManager::ShowBanner() {
-    if (banner_) banner_->setShown(true);
+    wanted_ = banner_ != nullptr;
+    showAsDue();
 }
 
 void BannerAdsManager::HideBanner() {
-    if (banner_) banner_->setShown(false);
+    wanted_ = false;
+    showAsDue();
+}
+
+void BannerAdsManager::DestroyBanner() {
+    banner_.reset();
+    wanted_ = shown_ = false;
+}
+
+void BannerAdsManager::showAsDue() {
+    // A duel only holds the banner back: once it is over, the banner is up again for what is left of its
+    // slot.
+    const bool due = wanted_ && state.pipa.x1 == DuelState::None;
+    if (banner_ && due != shown_) banner_->setShown(shown_ = due);
 }
 
 } // namespace game

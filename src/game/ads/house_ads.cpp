@@ -28,7 +28,10 @@ public:
             loaded_ ? events_.loaded(adUnit_) : events_.loadFailed(NothingToLoad);
         });
     }
-    void setShown(bool shown) override { wanted_ = shown; }
+    void setShown(bool shown) override {
+        wanted_ = shown;
+        house_.drawBanner();
+    }
     bool up() const { return wanted_ && loaded_; }
     void click() {
         house_.post(this, [this] { events_.clicked(adUnit_); });
@@ -110,6 +113,10 @@ void HouseAds::frame(float) {
     // The finger that was holding a control may lift on the card, where the control would never hear of it.
     if (cardUp && !links_.card.shownSelf()) scene().system<engine::ui::Canvas>().releaseAll();
     links_.card.setShown(cardUp);
+    drawBanner();
+}
+
+void HouseAds::drawBanner() {
     links_.banner.setShown(banner_ && banner_->up());
 }
 

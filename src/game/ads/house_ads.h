@@ -43,6 +43,8 @@ private:
     };
 
     void post(const void* owner, std::function<void()> deliver);
+    /// The house draws its banner itself, so that it comes and goes in the very frame that it is told to.
+    void drawBanner();
     void dropEventsOf(const void* owner);
 
     Links links_;
