@@ -1,3 +1,4 @@
+#include "art/common/mesh_builder.h"
 #include "engine/render/line_renderer.h"
 #include "support/studio.h"
 
@@ -193,6 +194,43 @@ TEST_F(Drawing, AGlossySurfaceMirrorsTheSunAndAMattOneOfTheSameColourDoesNot) {
         const int matt = brightest(0);
         EXPECT_GT(brightest(0.8f), matt + 30) << (texture ? "textured" : "untextured");
         EXPECT_EQ(brightest(0), matt);
+    }
+}
+
+TEST_F(Drawing, DistancesRunStraightFromTheEyeToWhatEachPixelShowsThroughTheHolesOfACutOut) {
+    // A wall whose face is 3 m ahead fills the lower half of the picture; the upper half shows nothing.
+    addBox({0, -5, 13}, {40, 10, 20}, {.shading = Shading::Unlit});
+    // Half of a cut-out sheet 1.5 m ahead is a hole.
+    Bitmap halves({2, 1}, Green);
+    halves.at(0, 0).a = 0;
+    art::MeshBuilder sheet;
+    sheet.quad({-0.5f, -0.5f, 1.5f}, {-0.5f, -0.2f, 1.5f}, {0.5f, -0.2f, 1.5f}, {0.5f, -0.5f, 1.5f});
+    const auto texture = std::make_shared<Texture>("Halves", [halves] { return halves; });
+    scene.create("Sheet").add<MeshRenderer>(
+        sheet.finish(),
+        makeMaterial({.texture = texture, .shading = Shading::Unlit, .blend = Blend::Cutout}));
+
+    for (const int samples : {0, 4}) {
+        game.graphics.samples = samples;
+        picture();
+        const DistanceMap map = drawer.distances();
+        ASSERT_EQ(map.size, Size);
+        const auto metresAt = [&](Vec3 point) {
+            const IVec2 pixel(Vec2(camera.toViewport(point)) * Vec2(map.size));
+            return map.metres.at(std::size_t(pixel.y) * map.size.x + pixel.x);
+        };
+        // Straight from the eye, not ahead of it: toward the corners the wall lies farther off.
+        for (const Vec3 onWall : {Vec3(0, -0.1f, 3), Vec3(2.5f, -1.3f, 3), Vec3(-2.8f, -0.05f, 3)})
+            EXPECT_NEAR(metresAt(onWall), glm::length(onWall), 0.02f) << samples << " samples";
+        const std::pair<float, float> throughSheet{metresAt({-0.25f, -0.35f, 1.5f}),
+                                                   metresAt({0.25f, -0.35f, 1.5f})};
+        const float sheetAway = glm::length(Vec3(0.25f, -0.35f, 1.5f));
+        const float wallAway = glm::length(Vec3(0.5f, -0.7f, 3));
+        EXPECT_NEAR(std::min(throughSheet.first, throughSheet.second), sheetAway, 0.02f) << samples;
+        EXPECT_NEAR(std::max(throughSheet.first, throughSheet.second), wallAway, 0.02f) << samples;
+        EXPECT_TRUE(std::isinf(metresAt({0, 1, 5}))) << samples;
+        EXPECT_EQ(map.shareNearerThan(1.5f), 0) << samples;
+        EXPECT_NEAR(map.shareNearerThan(1e30f), 0.5f, 0.01f) << samples;
     }
 }
 

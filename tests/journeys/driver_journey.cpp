@@ -1,15 +1,33 @@
 #include "drive/commands.h"
+#include "engine/render/render_world.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using drive::Json;
+using namespace engine;
 
 namespace {
 
 Json ask(Journey& game, const std::string& line) {
     return Json::parse(drive::answer(game, line));
+}
+
+/// The value of an answer that must not be an error.
+Json valueOf(Journey& game, const std::string& line) {
+    const Json answer = ask(game, line);
+    EXPECT_EQ(answer["ok"], true) << line << ": " << answer.dump();
+    return answer.value("value", Json());
+}
+
+/// Puts the camera that draws the picture at a place, looking along a compass bearing, until the next frame.
+void aim(Journey& game, Vec3 at, float yaw = 0) {
+    const Camera* camera = game.scene().system<RenderWorld>().mainCamera();
+    ASSERT_TRUE(camera);
+    Object& eye = game.object(camera->object().name);
+    eye.setPose({at, euler(0, yaw, 0)});
+    eye.snap();
 }
 
 } // namespace
@@ -38,6 +56,8 @@ TEST(Driver, ABadCommandIsAnErrorAndTheGameGoesOn) {
                              "place 1 2 3",
                              "bench 0",
                              "listen 0 /no/such/folder/a.wav",
+                             "near",
+                             "near -1",
                              "\xff\xfe"}) {
         const Json answer = ask(game, line);
         EXPECT_EQ(answer["ok"], false) << line;
@@ -70,4 +90,21 @@ TEST(Driver, ARawFingerOnAListedRectangleWorksTheControl) {
         ask(game, fmt::format("touch 1 {} {} {}", kind, rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
     game.wait(0.1f);
     EXPECT_TRUE(game.shows("Basic analysis of your Mobile:"));
+}
+
+TEST(Driver, NearIsTheShareOfThePictureWhoseSurfaceLiesCloseToTheEye) {
+    Journey game;
+    game.toCity();
+    // Over the square, behind the player, under a sky that counts as infinitely far.
+    EXPECT_EQ(valueOf(game, "near 0.5"), 0);
+    EXPECT_GT(valueOf(game, "near 40"), 0.2);
+    EXPECT_LT(valueOf(game, "near 100000"), 0.9);
+
+    // A metre from the shelves at the back of the kite shop, facing them. Measured straight from the eye, the
+    // middle of the picture is a metre away and its corners half as far again; ahead of the eye, all would be
+    // a metre away.
+    aim(game, {115, 12, 85.7f});
+    EXPECT_EQ(valueOf(game, "near 0.95"), 0);
+    EXPECT_LT(valueOf(game, "near 1.1"), 0.4);
+    EXPECT_EQ(valueOf(game, "near 1.6"), 1);
 }

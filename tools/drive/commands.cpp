@@ -161,6 +161,7 @@ constexpr Command<Json> Questions[]{
     {"controls", controls},
     {"labels", labels},
     {"look", [](Driver& driver, Arguments& args) { return Json(driver.look(args.word())); }},
+    {"near", [](Driver& driver, Arguments& args) { return Json(driver.near(args.number(0))); }},
     {"bench", bench},
 };
 

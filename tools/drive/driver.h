@@ -76,6 +76,9 @@ public:
     DrawStats draw();
     Bitmap picture();
     void shot(const std::filesystem::path& file);
+    /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface lies
+    /// less than that many metres from the eye.
+    float near(float metres);
     /// As `wait`, and returns the mixed sound in stereo.
     std::vector<std::int16_t> listen(float seconds);
     /// The sound of all the frames that `action` runs; with `solo`, only of the clips whose names begin so.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/distance_map.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
@@ -27,6 +28,9 @@ public:
     void finish();
     /// The picture that was last drawn.
     Bitmap capture();
+    /// How far from the eye what each pixel of the 3D view last drawn shows lies, at the size at which that
+    /// view was drawn; empty if no camera drew it. It reads the depth back, which no ordinary frame does.
+    DistanceMap distances();
 
 private:
     struct Gpu;

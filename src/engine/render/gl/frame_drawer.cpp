@@ -1,5 +1,6 @@
 #include "engine/render/frame_drawer.h"
 
+#include "engine/render/gl/depth_reader.h"
 #include "engine/render/gl/finish_pass.h"
 #include "engine/render/gl/view_pass.h"
 #include "engine/render/render_world.h"
@@ -10,18 +11,24 @@ struct FrameDrawer::Gpu {
     gl::Device device;
     gl::ViewPass view{device};
     gl::FinishPass finish{device};
+    gl::DepthReader depths{device};
     gl::VertexArray overlayInputs;
     gl::Buffer overlayVertices, overlayIndices;
     IVec2 windowSize{1};
+    /// The 3D view as it was last drawn, and the size of its picture.
+    std::optional<View> drawnView;
+    IVec2 pictureSize{1};
 
     void drawView(Scene& scene, const GraphicsSettings& settings) {
         const Camera* camera = scene.system<RenderWorld>().mainCamera();
+        drawnView.reset();
         if (!camera) {
             gl::bindWindow(windowSize);
             return glClear(GL_COLOR_BUFFER_BIT);
         }
-        view.draw(scene, View(*camera), settings);
-        const IVec2 pictureSize = settings.viewSize(windowSize);
+        drawnView.emplace(*camera);
+        view.draw(scene, *drawnView, settings);
+        pictureSize = settings.viewSize(windowSize);
         if (gl::FinishPass::onlyCopies(*camera, pictureSize, windowSize) && view.showInWindow())
             return gl::bindWindow(windowSize);
         finish.draw(view.readable(gl::FinishPass::needsDepth(*camera)), pictureSize, *camera, windowSize);
@@ -76,15 +83,21 @@ void FrameDrawer::finish() {
 }
 
 Bitmap FrameDrawer::capture() {
-    Bitmap picture(gpu_->windowSize);
-    const IVec2 size = picture.size;
+    Bitmap picture;
+    const IVec2 size = picture.size = gpu_->windowSize;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    picture.pixels = gl::readPixels(size);
     // GL counts rows from the bottom.
     for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + size.x, &picture.at(0, size.y - 1 - y));
     for (Color8& pixel : picture.pixels) pixel.a = 255;
     return picture;
+}
+
+DistanceMap FrameDrawer::distances() {
+    if (!gpu_->drawnView) return {};
+    const IVec2 size = gpu_->pictureSize;
+    return distancesFrom(*gpu_->drawnView, size, gpu_->depths.read(gpu_->view.readable(true), size));
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine::gl {
 namespace {
 
 constexpr EnumArray<Shader, std::string_view> Names{
-    {"surface", "caster", "sky", "sprite", "overlay", "blur", "occlusion", "finish"}};
+    {"surface", "caster", "sky", "sprite", "overlay", "blur", "occlusion", "finish", "depth"}};
 constexpr std::array FeatureNames{"TEXTURED", "CUTOUT", "BUMPED",  "GLOSSY",  "SHADOWED",
                                   "SOFT",     "GRADED", "BLURRED", "OCCLUDED"};
 constexpr std::array UnitNames{"uPicture", "uSecond", "uThird", "uShadowMap"};

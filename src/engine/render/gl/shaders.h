@@ -9,7 +9,7 @@
 namespace engine::gl {
 
 /// Each is a file of data/shaders that holds both stages.
-enum class Shader { Surface, Caster, Sky, Sprite, Overlay, Blur, Occlusion, Finish, Count };
+enum class Shader { Surface, Caster, Sky, Sprite, Overlay, Blur, Occlusion, Finish, Depth, Count };
 
 /// The optional parts of shaders, a bit each. A shader finds the name defined in capitals.
 namespace feature {

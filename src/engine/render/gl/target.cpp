@@ -65,6 +65,12 @@ void Target::copyToDrawn(GLbitfield buffers) const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
+std::vector<Color8> readPixels(IVec2 size) {
+    std::vector<Color8> pixels(std::size_t(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 void bindWindow(IVec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/gl/objects.h"
 
 #include <optional>
@@ -51,6 +52,8 @@ private:
     std::optional<Storage> storage_;
 };
 
+/// The pixels of the framebuffer that is bound for reading, a row at a time from the bottom.
+std::vector<Color8> readPixels(IVec2 size);
 /// Makes the window the one drawn into, all over.
 void bindWindow(IVec2 size);
 /// The colour format that a picture needs for its samples to be averaged straight into the window. GL_NONE
