@@ -1,3 +1,4 @@
+#include "art/common/mesh_builder.h"
 #include "engine/physics/character_capsule.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
@@ -241,6 +242,35 @@ TEST_F(Physics, AWalkerSlidesIntoACornerAndNeverFallsThrough) {
     EXPECT_LT(glm::distance(capsule.object().position(), Vec3(4.78f, 0, 1.74f)), 0.06f);
     capsule.move({-1, -0.04f, -1});
     EXPECT_LT(capsule.object().position().x, 3.9f);
+}
+
+TEST_F(Physics, APointIsInsideASolidThatCoversItOrAShellThatShowsItItsBacksAllRound) {
+    art::MeshBuilder walls;
+    walls.box({}, {6, 4, 8});
+    const MeshRef house = walls.finish();
+    scene.create("house", {0, 2, 0}).add<MeshCollider>(house);
+    Object& mirrored = scene.create("mirrored", {20, 2, 0});
+    mirrored.setLocalScale({-1, 1, 1});
+    mirrored.add<MeshCollider>(house);
+    box("car", {0, 1, 20}, {2, 1.5f, 4}, Touch::Solid);
+    box("zone", {0, 1, -20}, Vec3(4), Touch::Trigger);
+    scene.create("trunk", {10, 0, 10})
+        .add<CapsuleCollider>(0.3f, 6, Touch::Solid, ContactFilter{}, Vec3(0, 3, 0));
+    step();
+
+    auto& world = scene.system<PhysicsWorld>();
+    const std::tuple<const char*, Vec3, bool> cases[]{
+        {"in the middle of the house", {0, 2, 0}, true},
+        {"in a corner of the house", {2.8f, 0.5f, 3.8f}, true},
+        {"just outside its wall", {3.1f, 2, 0}, false},
+        {"in a mirrored copy", {20, 2, 0}, true},
+        {"in the car", {0, 1, 20}, true},
+        {"in a zone", {0, 1, -20}, false},
+        {"in the trunk", {10, 2, 10}, true},
+        {"in the open between them", {10, 2, 0}, false},
+    };
+    for (const auto& [where, point, inside] : cases) EXPECT_EQ(world.insideSolid(point), inside) << where;
+    EXPECT_FALSE(world.insideSolid({0, 1, 20}, [](const Collider& solid) { return !solid.named("car"); }));
 }
 
 } // namespace

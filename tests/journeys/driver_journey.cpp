@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 #include "engine/render/render_world.h"
+#include "scenes/city/layout.h"
 #include "support/journey.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,11 @@ void aim(Journey& game, Vec3 at, float yaw = 0) {
     Object& eye = game.object(camera->object().name);
     eye.setPose({at, euler(0, yaw, 0)});
     eye.snap();
+}
+
+Vec3 pointOf(const Json& triple) {
+    const auto xyz = triple.get<std::array<float, 3>>();
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
 } // namespace
@@ -107,4 +113,43 @@ TEST(Driver, NearIsTheShareOfThePictureWhoseSurfaceLiesCloseToTheEye) {
     EXPECT_EQ(valueOf(game, "near 0.95"), 0);
     EXPECT_LT(valueOf(game, "near 1.1"), 0.4);
     EXPECT_EQ(valueOf(game, "near 1.6"), 1);
+}
+
+TEST(Driver, EyeSaysWhereTheCameraIsAndWhetherAWallATrunkOrACarHoldsIt) {
+    Journey game;
+    game.toCity();
+    const Json opening = valueOf(game, "eye");
+    EXPECT_EQ(opening["inside"], false);
+    EXPECT_LT(glm::distance(pointOf(opening["at"]), game.where("FootCamera")), 1e-3f);
+
+    const Vec3 player = game.where("Player");
+    const std::tuple<const char*, Vec3, bool> cases[]{
+        {"over the square", {128, 13, 70}, false},
+        {"in the player's head", player + Vec3(0, 1.4f, 0), false},
+        {"in the kite shop", {115, 12, 83}, false},
+        {"in the bakery", {143, 12, 83.5f}, true},
+        {"in a palm's trunk", {123.5f, 12.2f, 85}, true},
+        {"beside it", {123.85f, 12.2f, 85}, false},
+        {"before the bakery's wall", {143, 12, 79.6f}, false},
+        {"in a parked car", game.where("ParkedCar01") + Vec3(0, 0.8f, 0), true},
+    };
+    for (const auto& [where, at, inside] : cases) {
+        aim(game, at);
+        const Json seen = valueOf(game, "eye");
+        EXPECT_EQ(seen["inside"], inside) << where;
+        EXPECT_LT(glm::distance(pointOf(seen["at"]), at), 1e-3f) << where;
+    }
+}
+
+TEST(Driver, TheCarThatThePlayerDrivesHoldsNoEye) {
+    Journey game;
+    game.toCity();
+    const Vec3 middle{0, 0.8f, 0};
+    aim(game, game.where("MyCar") + middle);
+    EXPECT_EQ(valueOf(game, "eye")["inside"], true);
+    game.board("MyCar", "Car.CarEntra", scenes::layout::onStreet(140, 42, 90).pose());
+    game.wait(1);
+    ASSERT_EQ(game.state().movPlayer.movAct, game::PlayerMode::Car);
+    aim(game, game.where("MyCar") + middle);
+    EXPECT_EQ(valueOf(game, "eye")["inside"], false);
 }

@@ -93,9 +93,17 @@ void listen(Driver& driver, Arguments& args) {
     if (!writeWav(driver.listen(seconds), file)) throw Refusal("cannot write " + file);
 }
 
-Json where(Driver& driver, Arguments& args) {
-    const Vec3 position = driver.where(args.word());
+Json point(Vec3 position) {
     return {position.x, position.y, position.z};
+}
+
+Json where(Driver& driver, Arguments& args) {
+    return point(driver.where(args.word()));
+}
+
+Json eye(Driver& driver, Arguments&) {
+    const Eye seen = driver.eye();
+    return {{"at", point(seen.at)}, {"inside", seen.inside}};
 }
 
 /// [x, y, w, h] in pixels from the top left.
@@ -162,6 +170,7 @@ constexpr Command<Json> Questions[]{
     {"labels", labels},
     {"look", [](Driver& driver, Arguments& args) { return Json(driver.look(args.word())); }},
     {"near", [](Driver& driver, Arguments& args) { return Json(driver.near(args.number(0))); }},
+    {"eye", eye},
     {"bench", bench},
 };
 

@@ -21,6 +21,14 @@ struct FrameCosts {
     double simMs = 0, simP99Ms = 0, drawMs = 0, drawCalls = 0, triangles = 0;
 };
 
+/// The eye of the camera that draws the picture.
+struct Eye {
+    Vec3 at;
+    /// Whether a solid of the world holds it, be it a wall, a trunk or a car; but not the player, nor the
+    /// vehicle that the player rides.
+    bool inside;
+};
+
 /// Plays the whole game with scripted fingers and a virtual clock. Its points are screen pixels from the
 /// bottom left. Whatever cannot be done throws `Refusal`.
 class Driver {
@@ -79,6 +87,8 @@ public:
     /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface lies
     /// less than that many metres from the eye.
     float near(float metres);
+    /// As the last frame left it.
+    Eye eye();
     /// As `wait`, and returns the mixed sound in stereo.
     std::vector<std::int16_t> listen(float seconds);
     /// The sound of all the frames that `action` runs; with `solo`, only of the clips whose names begin so.
@@ -104,6 +114,8 @@ private:
     void liftFinger(const std::string& holding);
     const game::Field& field(std::string_view name) const;
     app::Screen& screen();
+    /// The player's objects, and the vehicle that the player rides.
+    std::vector<const Object*> playersOwn();
 
     // Made only when something is to be seen or heard.
     std::unique_ptr<app::Screen> screen_;

@@ -37,7 +37,7 @@ Gap gapTo(const Box& box, Vec3 point) {
 
 Gap gapTo(const Triangle& triangle, Vec3 point) {
     const auto& [a, b, c] = triangle;
-    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    const Vec3 normal = frontOf(triangle);
     const float height = glm::dot(point - a, normal);
     Gap gap{std::abs(height), height < 0 ? -normal : normal};
     bool overFace = true;
@@ -138,6 +138,26 @@ std::optional<Impact> sweep(const Capsule& path, const Piece& piece) {
         impact.fraction += clear / closing;
     }
     return std::nullopt;
+}
+
+std::optional<float> crossing(const Triangle& triangle, Vec3 from, Vec3 way) {
+    // Solves from + way t = a + (b - a) u + (c - a) v by Cramer's rule.
+    const auto& [a, b, c] = triangle;
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 across = glm::cross(way, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < Tiny) return std::nullopt; // Along the triangle's plane.
+    const Vec3 start = from - a;
+    const float u = glm::dot(start, across) / determinant;
+    const Vec3 up = glm::cross(start, ab);
+    const float v = glm::dot(way, up) / determinant;
+    const float t = glm::dot(ac, up) / determinant;
+    if (u < 0 || v < 0 || u + v > 1 || t < 0 || t > 1) return std::nullopt;
+    return t;
+}
+
+Vec3 frontOf(const Triangle& triangle) {
+    return glm::normalize(glm::cross(triangle.b - triangle.a, triangle.c - triangle.a));
 }
 
 bool overlap(const Capsule& capsule, const Piece& piece) {

@@ -53,6 +53,11 @@ std::pair<Vec3, Vec3> nearestPoints(const Capsule& first, const Capsule& second)
 /// Moves a sphere from `path.a` to `path.b`. One that begins by touching has an impact at 0.
 std::optional<Impact> sweep(const Capsule& path, const Piece& piece);
 
+/// How far along `way` from `from`, 0..1, a segment passes through a triangle from either side.
+std::optional<float> crossing(const Triangle& triangle, Vec3 from, Vec3 way);
+/// The way that a triangle's front faces: the side from which its corners run clockwise (see `Mesh`).
+Vec3 frontOf(const Triangle& triangle);
+
 bool overlap(const Capsule& capsule, const Piece& piece);
 bool overlap(const Box& box, const Piece& piece);
 

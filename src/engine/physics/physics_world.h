@@ -24,6 +24,11 @@ public:
     /// The first solid on one of `layers` along a segment.
     std::optional<Hit> raycast(Vec3 from, Vec3 to, ContactMask layers = AllLayers);
     std::optional<Hit> sphereCast(Vec3 from, Vec3 to, float radius, ContactMask layers = AllLayers);
+    /// Whether a point lies within a solid on one of `layers` that `counts` accepts, or any if it is empty. A
+    /// box or a capsule holds what it covers. Meshes have no inside of their own, and a point is within them
+    /// when most of the level rays from it that meet any solid meet the back of a triangle first.
+    bool insideSolid(Vec3 point, const std::function<bool(const Collider&)>& counts = {},
+                     ContactMask layers = AllLayers);
 
     void afterFixedStep(float dt) override;
 

@@ -20,11 +20,13 @@ struct Collector : btTriangleCallback {
 
 TriangleTree::TriangleTree(const Mesh& mesh, const Mat4& matrix)
     : matrix_(matrix), triangles_(std::make_unique<btTriangleMesh>()) {
+    // A mirror turns the corners round, and the front would face inward.
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto corner = [&](int k) {
             return transformPoint(matrix, mesh.vertices[mesh.indices[i + k]].position);
         };
-        const Vec3 a = corner(0), b = corner(1), c = corner(2);
+        const Vec3 a = corner(0), b = corner(mirrored ? 2 : 1), c = corner(mirrored ? 1 : 2);
         if (glm::length(glm::cross(b - a, c - a)) < 1e-6f) continue;
         triangles_->addTriangle(toBullet(a), toBullet(b), toBullet(c));
         for (Vec3 point : {a, b, c}) bounds_.include(point);

@@ -12,6 +12,8 @@ public:
     Follower(Object& object, const Object& leader, Takes takes = Takes::Position)
         : Component(object), leader_(leader), takes_(takes) {}
 
+    const Object& leader() const { return leader_; }
+
     void start() override { follow(); }
     void fixedStep(float) override { follow(); }
     void lateFrame(float) override { follow(); }
