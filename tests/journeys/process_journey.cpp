@@ -1,5 +1,5 @@
 #include "support/journey.h"
-#include "support/process.h"
+#include "support/remote_game.h"
 
 #include <algorithm>
 #include <csignal>
@@ -12,33 +12,10 @@ namespace {
 using drive::Json;
 namespace fs = std::filesystem;
 
-/// The scripted player as a program of its own, so that nothing but the disk can carry anything over.
-class Remote : public Process {
+/// The scripted player in a process of its own, and its way to the shop and to what a save keeps.
+class Remote : public RemoteGame {
 public:
-    explicit Remote(const fs::path& store)
-        : Process(
-              fmt::format("{}/tarvolo-drive --fps 25 --data {}", buildFolder().string(), store.string())) {}
-
-    Json ask(const std::string& command) const {
-        writeLine(command);
-        const Json answer = Json::parse(readLine().value());
-        if (answer.at("ok") != true) throw drive::Refusal(command + ": " + answer.dump());
-        return answer.value("value", Json());
-    }
-
-    void taps(std::initializer_list<std::string> operations, float pause = 0.3f) const {
-        for (const std::string& operation : operations) {
-            ask("tap " + operation);
-            ask(fmt::format("wait {}", pause));
-        }
-    }
-
-    /// From the hardware screen into a game, which then runs about that long.
-    void toCity(float played = 12.3f) const {
-        taps({"Hard.Pula", "Hard.Pula", "TelaIni.Single"}, 1.5f);
-        // The city starts 0.2 s after the start button.
-        taps({"TelaIni.StartTeste"}, 0.2f + played);
-    }
+    using RemoteGame::RemoteGame;
 
     /// Seconds since the city started, as the opening counts them down.
     float played() const {

@@ -1,6 +1,8 @@
 #include "support/process.h"
 
+#include <algorithm>
 #include <csignal>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -37,9 +39,17 @@ void Process::writeLine(const std::string& line) const {
     send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
 }
 
-std::optional<std::string> Process::readLine() const {
+std::optional<std::string> Process::readLine(std::optional<std::chrono::milliseconds> patience) const {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + patience.value_or(milliseconds());
+    // Whether a byte has come before the deadline; without one, it waits as long as it takes.
+    const auto arrives = [&] {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        pollfd socket{.fd = socket_, .events = POLLIN};
+        return poll(&socket, 1, patience ? static_cast<int>(std::max<decltype(left)>(left, 0)) : -1) == 1;
+    };
     std::string line;
-    for (char next = 0; read(socket_, &next, 1) == 1; line += next)
+    for (char next = 0; arrives() && read(socket_, &next, 1) == 1; line += next)
         if (next == '\n') return line;
     return std::nullopt;
 }
@@ -63,4 +73,8 @@ std::optional<int> Process::exitCode() {
 void Process::stop(int signal) {
     if (!ended()) kill(id_, signal);
     exitCode();
+}
+
+void Process::cutOff() const {
+    if (!ended_) kill(id_, SIGKILL);
 }

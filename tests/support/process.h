@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ public:
     ~Process();
 
     void writeLine(const std::string& line) const;
-    /// Waits for a line; nothing once the output has ended.
-    std::optional<std::string> readLine() const;
+    /// Waits for a line; nothing once the output has ended, or when none has come within `patience`.
+    std::optional<std::string> readLine(std::optional<std::chrono::milliseconds> patience = {}) const;
     /// Ends its input, and reads the rest of its output.
     std::vector<std::string> readAll() const;
 
@@ -29,6 +30,8 @@ public:
     std::optional<int> exitCode();
     /// Sends the signal, and waits for its end.
     void stop(int signal);
+    /// Kills it at once, whatever it is doing; `stop` or the end of this object still waits for its end.
+    void cutOff() const;
 
 private:
     pid_t id_ = 0;
