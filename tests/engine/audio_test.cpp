@@ -30,21 +30,27 @@ struct Audio : testing::Test {
     using Samples = std::vector<std::int16_t>;
     enum Ear { Left, Right };
 
+    /// A clip of that many seconds, which hums for the first `sounding` of them and is silent after.
+    static ClipRef humming(float seconds, float sounding) {
+        const auto open = [sounding] { return std::make_unique<Hum>(std::lround(sounding * SampleRate)); };
+        return std::make_shared<AudioClip>(AudioClip{"hum", seconds, 1, open});
+    }
+
     AudioSource& hum(float seconds, Vec3 place = {}) {
-        const auto open = [seconds] { return std::make_unique<Hum>(std::lround(seconds * SampleRate)); };
         Object& object = scene.create("Hum");
         object.setPosition(place);
-        auto& source =
-            object.add<AudioSource>(std::make_shared<AudioClip>(AudioClip{"hum", seconds, 1, open}));
+        auto& source = object.add<AudioSource>(humming(seconds, seconds));
         source.play();
         return source;
     }
 
-    Samples listen(float seconds) {
+    Samples listen(float seconds) { return listen(seconds, scene); }
+
+    Samples listen(float seconds, Scene& playing) {
         const std::size_t from = heard.size();
         for (long frames = std::lround(seconds * 50); frames > 0; --frames) {
-            scene.runFrame(0.02f);
-            output.follow(scene.system<AudioWorld>(), 1);
+            playing.runFrame(0.02f);
+            output.follow(playing.system<AudioWorld>(), 1);
             output.record(SampleRate / 50, heard);
         }
         return {heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end()};
@@ -106,6 +112,19 @@ TEST_F(Audio, ASourceThatBecomesAudibleJoinsInWhereItHasGotTo) {
     EXPECT_GT(peak(listen(0.2f)), 8000);
     listen(0.2f);
     EXPECT_LE(peak(listen(0.1f)), 2);
+}
+
+TEST_F(Audio, TheLastScenesSoundFadesOutAndNoSoundOfTheNextCarriesItOn) {
+    hum(9).loop = true;
+    listen(0.2f);
+    output.releaseAll();
+    Scene next;
+    // The next scene's first sound is silent: all that could be heard is the last scene's hum.
+    AudioSource& silence = next.create("Silence").add<AudioSource>(humming(9, 0));
+    silence.loop = true;
+    silence.play();
+    listen(0.1f, next);
+    EXPECT_LE(peak(listen(0.2f, next)), 2);
 }
 
 TEST_F(Audio, ManyLoudSoundsAtOnceAreLimitedAndNotClipped) {

@@ -1,9 +1,14 @@
 #include "drive/duelling.h"
 #include "drive/sparring.h"
 #include "scenes/city/layout.h"
+#include "support/frequency_bands.h"
 #include "support/journey.h"
+#include "support/remote_game.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <numeric>
 
 using namespace game;
 namespace layout = scenes::layout;
@@ -90,6 +95,49 @@ std::vector<float> peaksOf(const std::vector<Act>& acts, bool alone) {
 
 struct Sound : testing::TestWithParam<const std::vector<Act>*> {};
 
+/// The bands, in hertz, in which two mixes are weighed against each other: the city's sounds lie mostly in
+/// the lower four, and hardly reach the hiss above 12 kHz.
+constexpr float Bands[]{20, 250, 1000, 4000, 12000, engine::SampleRate / 2.0f};
+constexpr std::size_t Hiss = std::size(Bands) - 2;
+
+double decibels(double power) {
+    return 10 * std::log10(std::max(power, 1e-12));
+}
+
+/// Stereo samples in that many seconds.
+std::size_t samplesIn(float seconds) {
+    return 2 * static_cast<std::size_t>(seconds * engine::SampleRate);
+}
+
+/// The mix of one game from the press of the start button on the single player page to `seconds` after it:
+/// heard from the press, across the change of scene, or only from the city's first frame.
+std::vector<std::int16_t> startOfAGame(std::uint64_t seed, float seconds, bool fromThePress) {
+    // One frame of the remote game, which runs at 25 a second.
+    constexpr float Frame = 0.04f;
+    const TemporaryFolder store;
+    const RemoteGame game(store.path(), seed);
+    game.toSinglePlayer();
+    game.ask("tap TelaIni.StartTeste");
+    int frames = 0;
+    if (!fromThePress)
+        for (; game.ask("get scene") != "Stage00"; ++frames) game.ask("wait 0.04");
+    return game.listen(seconds - float(frames) * Frame);
+}
+
+/// The level of each band, and the share of the whole that lies in the hiss, as in `meant`.
+void expectSoundsAlike(std::span<const std::int16_t> heard, std::span<const std::int16_t> meant) {
+    constexpr double Decibels = 1, HissShare = 1.5;
+    const std::vector<double> got = powerInBands(heard, Bands), wanted = powerInBands(meant, Bands);
+    for (std::size_t band = 0; band < got.size(); ++band)
+        EXPECT_NEAR(decibels(got[band]), decibels(wanted[band]), Decibels) << Bands[band] << " Hz and up";
+    const auto share = [](const std::vector<double>& power) {
+        return power[Hiss] / std::reduce(power.begin(), power.end());
+    };
+    EXPECT_LT(share(got), HissShare * share(wanted));
+}
+
+struct Arrival : testing::TestWithParam<std::uint64_t> {};
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Mix, Sound, testing::Values(&OnFoot, &Flying, &Riding, &Duelling),
@@ -102,5 +150,26 @@ TEST_P(Sound, EachActionIsHeardAndNothingClips) {
     for (std::size_t act = 0; act < acts.size(); ++act) {
         EXPECT_GT(alone[act], Audible) << acts[act].sound;
         EXPECT_LT(mixed[act], Clipping) << acts[act].sound;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Arrival, testing::Values(1, 2, 3));
+
+// The title's tune ends with the title, and the city's sounds have voices of their own: from two seconds in
+// the city on, a recording begun on the title page sounds, ten seconds at a time, as one begun in the city.
+TEST_P(Arrival, TheCitySoundsAsIfHeardFromItsStartAndTheRecordingReturns) {
+    // Over a minute, so that a city sound that went on with the title's tune would reach the tune's end,
+    // where it once left `listen` waiting for ever; `RemoteGame` gives up on an answer that does not come.
+    constexpr float Seconds = 64, Settled = 2, Stretch = 10;
+    const std::vector<std::int16_t> across = startOfAGame(GetParam(), Seconds, true),
+                                    city = startOfAGame(GetParam(), Seconds, false);
+    ASSERT_GT(across.size(), city.size());
+    // The same frames of the game, in both.
+    const auto heard = std::span(across).last(city.size());
+    for (std::size_t from = samplesIn(Settled); from + samplesIn(Stretch) <= city.size();
+         from += samplesIn(Stretch)) {
+        SCOPED_TRACE(fmt::format("{} s into the city", from / samplesIn(1)));
+        expectSoundsAlike(heard.subspan(from, samplesIn(Stretch)),
+                          std::span(city).subspan(from, samplesIn(Stretch)));
     }
 }

@@ -1,6 +1,19 @@
 #include "engine/audio/audio_source.h"
 
+#include <atomic>
+
 namespace engine {
+namespace {
+
+/// A voice can outlive the scene whose source started it, for as long as it takes to fade out, so a play is
+/// numbered for the whole process: a count kept by each scene would give the first sound of the next scene
+/// the number of a voice of the last one, which would then carry on with the wrong clip.
+std::uint64_t nextPlayId() {
+    static std::atomic<std::uint64_t> plays = 0;
+    return ++plays;
+}
+
+} // namespace
 
 AudioSource::AudioSource(Object& object, ClipRef clip) : Component(object), clip_(std::move(clip)) {
     scene().system<AudioWorld>().sources_.push_back(this);
@@ -20,7 +33,7 @@ void AudioSource::play() {
     if (!active() || !clip_) return;
     playing_ = true;
     time_ = 0;
-    playId_ = ++scene().system<AudioWorld>().plays_;
+    playId_ = nextPlayId();
 }
 
 void AudioSource::play(ClipRef clip) {

@@ -31,7 +31,8 @@ public:
     bool playing() const { return playing_; }
     /// Seconds into the clip.
     float time() const { return time_; }
-    /// Different for every `play` in the scene, so that a mixer can tell a restart from a continuation.
+    /// Different for every `play` in the process, so that a mixer can tell a restart from a continuation, and
+    /// a sound of this scene from one of the last.
     std::uint64_t playId() const { return playId_; }
 
     void start() override;
@@ -62,7 +63,6 @@ private:
 
     const Clock& clock_;
     std::vector<AudioSource*> sources_;
-    std::uint64_t plays_ = 0;
     double heardUntil_ = 0;
 };
 
