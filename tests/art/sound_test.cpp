@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
 
 using namespace art;
 using namespace art::music;
@@ -24,6 +26,18 @@ float decibels(std::span<const float> samples) {
     double power = 0;
     for (const float sample : samples) power += sample * sample;
     return static_cast<float>(10 * std::log10(power / double(samples.size()) + 1e-12));
+}
+
+/// Whether the work ends within that many seconds. Work that does not is left to run on a thread of its own,
+/// so that it fails the test and does not hold up the others.
+bool endsWithin(std::chrono::seconds patience, std::function<void()> work) {
+    auto ending = std::make_shared<std::promise<void>>();
+    const std::future<void> ended = ending->get_future();
+    std::thread([ending, work = std::move(work)] {
+        work();
+        ending->set_value();
+    }).detach();
+    return ended.wait_for(patience) == std::future_status::ready;
 }
 
 std::vector<const Piece*> allPieces() {
@@ -74,6 +88,15 @@ TEST(Music, EachRhythmIsAsLoudAsTheOthersAndEndsInSilence) {
         EXPECT_NEAR(decibels(std::span(ending).first(ending.size() / 2)), -18, 3) << tune->name;
         EXPECT_LT(decibels(std::span(ending).last(400)), -70) << tune->name;
     }
+}
+
+TEST(Music, ATuneAskedForHalfAFrameLeavesItSilentAndReturns) {
+    Library library;
+    const std::shared_ptr<SampleStream> tune = library.kit<Tunes>().title[0]->open();
+    // A frame and a half, full until the tune writes them.
+    const auto samples = std::make_shared<std::vector<float>>(3, 1.0f);
+    ASSERT_TRUE(endsWithin(std::chrono::seconds(20), [tune, samples] { tune->read(*samples); }));
+    EXPECT_EQ(samples->back(), 0);
 }
 
 TEST(Sounds, LoopsJoinTheirOwnBeginningAndOthersBeginAndEndAtRest) {

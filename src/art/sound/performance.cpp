@@ -88,13 +88,15 @@ public:
     }
 
     void read(std::span<float> samples) override {
-        while (!samples.empty()) {
+        // Only whole frames are made: a lone sample left over stays silent, rather than wait for a frame.
+        while (samples.size() >= 2) {
             for (; next_ < events_.size() && events_[next_].frame <= now_; ++next_) strike(events_[next_]);
             std::size_t frames = samples.size() / 2;
             if (next_ < events_.size()) frames = std::min<std::size_t>(frames, events_[next_].frame - now_);
             render(samples.first(2 * frames));
             samples = samples.subspan(2 * frames);
         }
+        std::ranges::fill(samples, 0.0f);
     }
 
     void skip(int frames) override {
