@@ -2,6 +2,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/state/tags.h"
 #include "scenes/city/city_scene.h"
+#include "scenes/city/layers.h"
 #include "scenes/city/layout.h"
 #include "scenes/city/traffic/traffic.h"
 #include "scenes/city/world/world.h"
@@ -34,8 +35,9 @@ struct District : testing::Test, Bench {
         const Vec3 hand = feet + axis::Up * 1.4f;
         for (int yaw = -60; yaw <= 60; ++yaw)
             for (const float pitch : {-15.0f, -20.0f, -35.0f})
-                if (const auto hit =
-                        physics.raycast(hand, hand + euler(pitch, float(yaw), 0) * Vec3(0, 0, 150)))
+                // What lines meet: leaves and awnings, which only the view keeps out of, stop nothing.
+                if (const auto hit = physics.raycast(
+                        hand, hand + euler(pitch, float(yaw), 0) * Vec3(0, 0, 150), layer::World))
                     FAIL() << "from " << named(feet) << " a line meets " << named(hit->point);
     }
 

@@ -4,6 +4,7 @@
 #include "engine/render/render_world.h"
 #include "engine/render/view.h"
 #include "engine/scene/follower.h"
+#include "scenes/city/layers.h"
 
 namespace drive {
 namespace {
@@ -39,7 +40,8 @@ Eye Driver::eye() {
     const Vec3 at = View(mainCamera(scene())).eye.position;
     const std::vector<const Object*> own = playersOwn();
     const auto counts = [&](const Collider& solid) { return !goesWith(solid.object(), own); };
-    return {at, scene().system<PhysicsWorld>().insideSolid(at, counts)};
+    // Leaves and awnings stop nothing, though the view keeps out of them.
+    return {at, scene().system<PhysicsWorld>().insideSolid(at, counts, ~scenes::layer::ViewOnly)};
 }
 
 std::vector<const Object*> Driver::playersOwn() {

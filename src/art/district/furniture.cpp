@@ -109,6 +109,7 @@ void addParasol(Site& site, Color colour) {
     for (const float x : {-0.9f, 0.9f})
         block(site.trim(cell::Wood, Timber), around({x, 0}, Vec2(0.34f)), 0, 0.45f);
     block(site.solid(Solid::Wood), Plot{}.grown(0.45f), 0, 0.9f);
+    site.keepViewOut(Plot{}.grown(1.4f), 2, 2.6f);
     groundShade(site, 1.5f);
 }
 
@@ -149,6 +150,8 @@ void addClothesRail(Site& site) {
     addAwning(site, {0, 2.45f, 0.3f}, {3, 1.2f}, rgb(0xFF8FC0));
     addBoard(site, cell::sign(cell::Sign::Clothes), {0, 2.5f, 0}, 2.9f);
     block(site.solid(Solid::Wood), around({}, {2.8f, 0.2f}), 0, 1.3f);
+    // The garments hang from the rail.
+    site.keepViewOut(around({}, {2.8f, 0.5f}), 1.3f, 1.7f);
     groundShade(site, 1.7f);
 }
 
@@ -174,6 +177,9 @@ void addAwning(Site& site, Vec3 back, Vec2 size, Color colour) {
         panel(site.trim(cell::Stripes, colour), (left + right) / 2.0f + out - Vec3(0, 0.22f, 0),
               {width, 0.22f});
     });
+    // From the valance's foot up to the wall.
+    site.keepViewOut(Plot{{back.x - size.x / 2, back.z - size.y}, {back.x + size.x / 2, back.z}},
+                     back.y - size.y * 0.3f - 0.22f, back.y);
 }
 
 void addBoard(Site& site, const Cell& sign, Vec3 foot, float width) {

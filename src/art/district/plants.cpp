@@ -34,6 +34,14 @@ void crown(MeshBuilder& builder, Random& random, Vec3 centre, Vec3 radii, int sp
     }
 }
 
+/// A box round a mass of leaves, and down to `foot`, which the view stays out of.
+void massOfLeaves(Site& site, Vec3 centre, Vec3 radii, float foot) {
+    // The sprays stand out past the radii, about this much.
+    constexpr float Spread = 1.1f;
+    site.keepViewOut(around(Vec2(centre.x, centre.z), Vec2(radii.x, radii.z) * 2.0f * Spread),
+                     std::min(foot, centre.y - radii.y * Spread), centre.y + radii.y * Spread);
+}
+
 void frond(MeshBuilder& builder, Vec3 root, float yaw, float rise, float length) {
     const Vec3 out = bearing(yaw);
     const Vec3 across = bearing(yaw - 90);
@@ -61,6 +69,8 @@ void addTree(Site& site, float height) {
               girth / 2, 3);
     crown(site.leaves(cutout::Leaves, colour), site.random, centre, radii, 17, height * 0.55f);
     block(site.solid(Solid::Wall), Plot{}.grown(girth), 0, fork);
+    // The boughs too, from the fork up.
+    massOfLeaves(site, centre, radii, fork);
     groundShade(site, height * 0.45f);
 }
 
@@ -81,6 +91,9 @@ void addPalm(Site& site) {
               3.1f);
     }
     block(site.solid(Solid::Wall), Plot{}.grown(0.2f), 0, height / 2);
+    // The upper trunk leans, and the fronds spread round its top.
+    site.keepViewOut(around(Vec2(lean.x, lean.z) * 0.56f, Vec2(0.36f)), height / 2, height);
+    massOfLeaves(site, top, {2.6f, 0.9f, 2.6f}, top.y);
     groundShade(site, 1.3f);
 }
 
@@ -88,6 +101,7 @@ void addBush(Site& site, float radius) {
     const Color colour = site.random.pick(site.random.chance(0.25f) ? Blossoms : Greens);
     crown(site.leaves(cutout::Leaves, colour), site.random, {0, radius * 0.55f, 0}, Vec3(radius * 0.75f), 7,
           radius * 1.4f);
+    massOfLeaves(site, {0, radius * 0.55f, 0}, Vec3(radius * 0.75f), radius * 0.55f);
 }
 
 void addTuft(Site& site, bool inFlower) {

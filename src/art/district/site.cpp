@@ -1,5 +1,7 @@
 #include "art/district/site.h"
 
+#include "art/district/shapes.h"
+
 #include <algorithm>
 
 namespace art {
@@ -40,6 +42,13 @@ MeshBuilder& Site::ground(Ground kind, Color colour) {
 
 MeshBuilder& Site::solid(Solid kind) {
     return prepared(solids[static_cast<int>(kind)], {}, color::White);
+}
+
+void Site::keepViewOut(const Plot& plot, float bottom, float top) {
+    MeshBuilder& builder = solid(Solid::ViewOnly);
+    block(builder, plot, bottom, top);
+    // It faces up: the world faces these boxes both ways.
+    mat(builder, plot, bottom);
 }
 
 float Site::headroom(const Plot& plot) const {

@@ -11,9 +11,10 @@ namespace art {
 
 using plan::Plot;
 
-/// What a collision mesh is made of.
-enum class Solid { Earth, Paved, Wall, Wood };
-constexpr int SolidCount = 4;
+/// What a collision mesh is made of. `ViewOnly` stops nothing: it only keeps the view out of crowns,
+/// fronds, bushes, awnings and parasols.
+enum class Solid { Earth, Paved, Wall, Wood, ViewOnly };
+constexpr int SolidCount = 5;
 
 /// The meshes of one square of the district, which are drawn or left out together.
 struct Chunk {
@@ -58,6 +59,9 @@ public:
     /// Its texture is laid on afterwards, from above.
     MeshBuilder& ground(Ground kind, Color colour = color::White);
     MeshBuilder& solid(Solid kind);
+    /// A box of the current frame that the view stays out of, though it stops nothing, as round leaves and
+    /// awnings. It has a floor, since a view can come from below.
+    void keepViewOut(const Plot& plot, float bottom, float top);
 
     /// How high something solid may stand on a plot of the current frame without being in a line's way.
     float headroom(const Plot& plot) const;

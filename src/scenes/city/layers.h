@@ -21,6 +21,8 @@ constexpr ContactMask Probe = 1 << 8;  ///< Triggers that feel for the world and
 constexpr ContactMask PickUp = 1 << 9; ///< Landed kites and whatever else the player collects.
 constexpr ContactMask Limb = 1 << 10;  ///< The rag-doll.
 constexpr ContactMask Clock = 1 << 11;
+/// Crowns, fronds, bushes, awnings and parasols, which stop nothing, but which the view stays out of.
+constexpr ContactMask ViewOnly = 1 << 12;
 
 constexpr ContactMask Line = 1 << 16;
 constexpr ContactMask Kite = 1 << 17;
@@ -45,6 +47,7 @@ constexpr ContactFilter ForCompanion{layer::Zone, layer::Person};
 constexpr ContactFilter Bystander{layer::Person, layer::PlayerBody | layer::Vehicle};
 constexpr ContactFilter WallProbe{layer::Probe, layer::World};
 constexpr ContactFilter Clock{layer::Clock, layer::Clock};
+constexpr ContactFilter ViewOnly{layer::ViewOnly, 0};
 } // namespace filter
 
 /// The city's drawing layers.

@@ -13,8 +13,8 @@ namespace scenes {
 namespace {
 
 /// In the order of `art::Solid`. Benches and stalls are scenery too, or vehicles would hit them unharmed.
-constexpr std::array<const char*, art::SolidCount> SolidTags{game::tag::Chao, game::tag::Concreto,
-                                                             game::tag::Cenario, game::tag::Cenario};
+constexpr std::array<const char*, art::SolidCount> SolidTags{
+    game::tag::Chao, game::tag::Concreto, game::tag::Cenario, game::tag::Cenario, game::tag::Cenario};
 
 /// Everywhere that a kite is flown from: the rivals' spots, and all over each flying ground.
 std::vector<Vec3> flyers() {
@@ -63,6 +63,17 @@ void addBackstop(Object& root) {
     backstop.add<BoxCollider>(Vec3(1200, 2, 1200), Touch::Solid, filter::World);
 }
 
+/// Leaves and awnings keep the view out from inside as well as from outside.
+void faceBothWays(art::MeshBuilder& builder) {
+    std::vector<std::uint32_t>& indices = builder.mesh().indices;
+    const std::size_t count = indices.size();
+    indices.reserve(2 * count);
+    for (std::size_t i = 0; i < count; i += 3) {
+        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        indices.insert(indices.end(), {a, c, b});
+    }
+}
+
 MeshRef navFloor() {
     art::MeshBuilder builder;
     art::mat(builder, {Vec2(8), Vec2(248)}, layout::PavementLevel);
@@ -88,11 +99,13 @@ World buildWorld(const Workshop& workshop) {
         .water = materials.ground[static_cast<int>(art::Ground::Water)],
         .leaves = materials.cutouts};
     for (int kind = 0; kind < art::SolidCount; ++kind) {
+        const auto made = static_cast<art::Solid>(kind);
+        if (made == art::Solid::ViewOnly) faceBothWays(site->solids[kind]);
         const MeshRef mesh = site->solids[kind].finish();
         Object& solid = root.child(SolidTags[kind]);
         solid.tag = SolidTags[kind];
-        solid.add<MeshCollider>(mesh, filter::World);
-        if (static_cast<art::Solid>(kind) != art::Solid::Earth) world.navSolids.push_back(mesh);
+        solid.add<MeshCollider>(mesh, made == art::Solid::ViewOnly ? filter::ViewOnly : filter::World);
+        if (made != art::Solid::Earth && made != art::Solid::ViewOnly) world.navSolids.push_back(mesh);
     }
     addWater(root);
     addBackstop(root);
