@@ -15,6 +15,7 @@ layout(std140) uniform Frame {
     vec3 fromAbove;
     float fogPerMetre;
     vec3 fromBelow;
+    float seeThrough; // Metres: cut-outs nearer the eye dissolve.
     vec4 fog; // The colour of the haze, and the most that it hides.
     vec4 lampPlaces[2]; // w: one over the range.
     vec4 lampColors[2];

@@ -109,7 +109,13 @@ void main() {
 #ifdef CUTOUT
     // The edge is made one pixel wide, and its opacity then chooses how many samples it covers.
     paint.a = saturate((paint.a - 0.5) / (fwidth(paint.a) + 0.01) + 0.6);
-    if (paint.a * vShade.a < 0.1) discard;
+    // Leaves, fronds and washing in front of the eye dissolve, pixel by pixel in a pattern fixed to the
+    // screen, rather than fill the view or hide the player: none beyond `seeThrough` or 1.3 m, and all
+    // nearer than about half of that.
+    float clearTo = max(seeThrough, 1.3);
+    float dissolved = saturate((clearTo - length(vToEye)) / (clearTo * 0.54));
+    float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
+    if (paint.a * vShade.a < 0.1 || dissolved > pattern) discard;
 #endif
 
     float sun = sunReaching();

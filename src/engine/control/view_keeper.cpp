@@ -3,6 +3,7 @@
 #include "engine/math/easing.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_world.h"
+#include "engine/render/view.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,13 @@ constexpr float GoneAt = 0.32f;
 /// Seconds that the way must stay clear before the eye goes back out, and the rate at which it does.
 constexpr float LetOutAfter = 0.3f;
 constexpr float LetOutRate = 2.5f;
+/// Metres a second, at most, that the eye goes back out.
+constexpr float LetOutSpeed = 3;
+/// The picture is felt for at its middle, its corners and the middles of its edges, a little inside them.
+constexpr float SightSpread = 0.97f;
+constexpr float SightMargin = 1.3f;
+/// Halvings of the way in search of the farthest eye whose view is clear.
+constexpr int SightSearchSteps = 4;
 
 } // namespace
 
@@ -22,16 +30,47 @@ ViewKeeper::ViewKeeper(Object& object, Links links)
 
 void ViewKeeper::lateFrame(float dt) {
     const Camera* shown = scene().system<RenderWorld>().mainCamera();
-    Camera* keeping = nullptr;
-    for (Camera* camera : links_.cameras) {
-        if (camera == shown && links_.follows())
-            keeping = camera;
+    const Kept* keeping = nullptr;
+    for (const Kept& kept : links_.cameras) {
+        if (kept.camera == shown && links_.follows())
+            keeping = &kept;
         else
-            camera->eyeShift = {};
+            kept.camera->eyeShift = {}, kept.camera->seeThrough = 0;
     }
-    if (std::exchange(kept_, keeping) != keeping) share_ = 1, sinceBlocked_ = LetOutAfter;
+    const Camera* camera = keeping ? keeping->camera : nullptr;
+    if (std::exchange(kept_, camera) != camera) share_ = 1, sinceBlocked_ = LetOutAfter;
     if (keeping) return keep(*keeping, dt);
     fadeBody(WholeFrom);
+}
+
+Vec3 ViewKeeper::focus(const Kept& kept) const {
+    const Vec3 axis = links_.axis.drawnPosition();
+    const Vec3 level{axis.x, links_.head.drawnPosition().y, axis.z};
+    if (kept.lift <= 0) return level;
+    // Not up into a balcony or the eaves.
+    const auto hit = scene().system<PhysicsWorld>().raycast(level, level + axis::Up * (kept.lift + Clearance),
+                                                            links_.solids);
+    return level + axis::Up * (hit ? std::max(hit->distance - Clearance, 0.0f) : kept.lift);
+}
+
+void ViewKeeper::keep(const Kept& kept, float dt) {
+    const Vec3 from = focus(kept);
+    const Vec3 wanted = kept.camera->object().drawnPosition();
+    const float distance = glm::distance(from, wanted);
+    const float free = distance > 0 ? clearSightShare(kept, from, wanted, freeShare(from, wanted)) : 1;
+    // In at once; out gently, once the way has stayed clear for a while.
+    if (free < share_) {
+        share_ = free;
+        sinceBlocked_ = 0;
+    } else if ((sinceBlocked_ += dt) >= LetOutAfter && distance > 0) {
+        const float eased = approach(share_, free, LetOutRate, dt) + 1e-3f;
+        share_ = std::min({free, eased, share_ + LetOutSpeed * dt / distance});
+    }
+    kept.camera->eyeShift = (from - wanted) * (1 - share_);
+    const float eyeToHead = glm::distance(blend(from, wanted, share_), links_.head.drawnPosition());
+    // Leaves between the eye and the player let the player be seen.
+    kept.camera->seeThrough = SightShare * eyeToHead;
+    fadeBody(eyeToHead);
 }
 
 float ViewKeeper::freeShare(Vec3 head, Vec3 wanted) const {
@@ -45,25 +84,38 @@ float ViewKeeper::freeShare(Vec3 head, Vec3 wanted) const {
     return std::max(free, 0.0f) / distance;
 }
 
-Vec3 ViewKeeper::focus() const {
-    const Vec3 axis = links_.axis.drawnPosition();
-    return {axis.x, links_.head.drawnPosition().y, axis.z};
+float ViewKeeper::clearSightShare(const Kept& kept, Vec3 focus, Vec3 wanted, float share) const {
+    if (clearSight(kept, blend(focus, wanted, share))) return share;
+    // The focus itself sees clear: halve the way between it and the nearest eye found blocked.
+    float clear = 0, blocked = share;
+    for (int step = 0; step < SightSearchSteps; ++step) {
+        const float middle = (clear + blocked) / 2;
+        (clearSight(kept, blend(focus, wanted, middle)) ? clear : blocked) = middle;
+    }
+    return clear;
 }
 
-void ViewKeeper::keep(Camera& camera, float dt) {
-    const Vec3 head = focus();
-    const Vec3 wanted = camera.object().drawnPosition();
-    const float distance = glm::distance(head, wanted);
-    const float free = distance > 0 ? freeShare(head, wanted) : 1;
-    // In at once; out gently, once the way has stayed clear for a while.
-    if (free < share_) {
-        share_ = free;
-        sinceBlocked_ = 0;
-    } else if ((sinceBlocked_ += dt) >= LetOutAfter) {
-        share_ = std::min(free, approach(share_, free, LetOutRate, dt) + 1e-3f);
+bool ViewKeeper::clearSight(const Kept& kept, Vec3 eye) const {
+    const float reach =
+        std::min(SightShare * glm::distance(eye, links_.head.drawnPosition()), kept.sightReach);
+    // Between the rays that feel for it, a surface may come a little nearer.
+    return nearestInSight(*kept.camera, eye, reach * SightMargin) >= reach * SightMargin;
+}
+
+float ViewKeeper::nearestInSight(const Camera& camera, Vec3 eye, float reach) const {
+    constexpr int Across = 5, Rays = Across * Across;
+    const View view(camera);
+    std::array<Vec3, Rays> ends;
+    for (int ray = 0; ray < Rays; ++ray) {
+        const Vec2 through = (Vec2(ray % Across, ray / Across) / 2.0f - 1.0f) * SightSpread * view.halfSize;
+        ends[ray] = eye + glm::normalize(view.eye.rotation * Vec3(through, 1)) * reach;
     }
-    camera.eyeShift = (head - wanted) * (1 - share_);
-    fadeBody(distance * share_);
+    std::array<std::optional<Hit>, Rays> hits;
+    scene().system<PhysicsWorld>().raycasts(eye, ends, links_.solids, hits);
+    float nearest = reach;
+    for (const auto& hit : hits)
+        if (hit) nearest = std::min(nearest, hit->distance);
+    return nearest;
 }
 
 void ViewKeeper::fadeBody(float eyeToHead) {

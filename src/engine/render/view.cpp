@@ -47,9 +47,9 @@ bool Frustum::touches(const Bounds& box, Vec3 sweep) const {
 }
 
 View::View(const Camera& camera)
-    : eye(camera.eye()), halfSize(halfSizeOf(camera)),
-      orthographic(camera.orthographicHalfHeight > 0), mask(camera.mask),
-      projection(projectionOf(camera, halfSize)), toClip(projection * inverseOf(eye)), frustum(toClip) {}
+    : eye(camera.eye()), halfSize(halfSizeOf(camera)), orthographic(camera.orthographicHalfHeight > 0),
+      mask(camera.mask), seeThrough(camera.seeThrough), projection(projectionOf(camera, halfSize)),
+      toClip(projection * inverseOf(eye)), frustum(toClip) {}
 
 float View::apparentDistance(const Bounds& box) const {
     if (orthographic) return halfSize.y / NormalLens;

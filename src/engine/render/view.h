@@ -27,6 +27,8 @@ struct View {
     Vec2 halfSize;
     bool orthographic;
     ViewMask mask;
+    /// Metres: see `Camera::seeThrough`.
+    float seeThrough;
     /// From the camera's own frame to clip space.
     Mat4 projection;
     /// From the world to clip space.

@@ -26,7 +26,7 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
                      .toSun{lighting.toSun, shadow ? shadow->texel : 0},
                      .sunlight{lighting.sunlight, shadow ? 1.0f / shadow->mapSize : 0},
                      .fromAbove{lighting.fromAbove, sky ? 1 / sky->fogDistance : 0},
-                     .fromBelow{lighting.fromBelow, 0},
+                     .fromBelow{lighting.fromBelow, view.seeThrough},
                      .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength)};
     for (int i = 0; i < Lighting::MaxLamps; ++i) {
         block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
