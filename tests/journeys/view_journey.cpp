@@ -1,0 +1,129 @@
+#include "drive/viewpoints.h"
+#include "engine/render/render_world.h"
+#include "scenes/city/layout.h"
+#include "support/journey.h"
+
+#include <fmt/format.h>
+
+using namespace game;
+using drive::Pursuit;
+namespace layout = scenes::layout;
+
+namespace {
+
+struct Case {
+    Pursuit pursuit;
+    const char* name;
+    /// Of the picture, what may lie nearer than the player.
+    float allowed;
+};
+
+constexpr Case Cases[]{{Pursuit::OnFoot, "OnFoot", 0.02f},
+                       {Pursuit::Flying, "Flying", 0.05f},
+                       {Pursuit::Riding, "Riding", 0.02f},
+                       {Pursuit::Driving, "Driving", 0.02f}};
+
+/// Snares all over the district, and inside and outside the kite shop, where the player can stand.
+std::vector<drive::Snare> snaresFor(Pursuit pursuit) {
+    Journey finder;
+    finder.toCity();
+    const bool flying = pursuit == Pursuit::Flying;
+    std::vector<drive::Snare> snares;
+    for (int area = 1; area <= layout::AreaCount; ++area) {
+        const auto found = drive::findSnares(finder, {.around = layout::area(area).ground.position,
+                                                      .within = 60,
+                                                      .count = 4,
+                                                      .behindToSouth = flying});
+        snares.insert(snares.end(), found.begin(), found.end());
+    }
+    if (pursuit == Pursuit::OnFoot) {
+        const auto shop = drive::findSnares(finder, {.around = layout::area(1).stall.position,
+                                                     .within = 7,
+                                                     .count = 4,
+                                                     .apart = 2,
+                                                     .underRoof = true});
+        snares.insert(snares.end(), shop.begin(), shop.end());
+    }
+    return snares;
+}
+
+struct EachPursuit : testing::TestWithParam<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(Views, EachPursuit, testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST_P(EachPursuit, TheViewStaysClearOfWallsTrunksAndCornersTurnedAllRound) {
+    const Case& tried = GetParam();
+    const std::vector<drive::Snare> snares = snaresFor(tried.pursuit);
+    ASSERT_GE(snares.size(), 16u);
+    int set = 0;
+    for (const drive::Snare& snare : snares) {
+        Journey game;
+        game.toCity();
+        if (!drive::setUp(game, snare, tried.pursuit)) continue;
+        ++set;
+        const drive::Worst seen = drive::turnRound(game, tried.pursuit);
+        const std::string place = fmt::format("at ({:.1f}, {:.1f}, {:.1f}) facing {:.0f}", snare.at.x,
+                                              snare.at.y, snare.at.z, snare.heading);
+        EXPECT_LT(seen.share, tried.allowed) << place;
+        EXPECT_FALSE(seen.inside) << place;
+    }
+    EXPECT_GE(set, 12);
+}
+
+namespace {
+
+const Camera& shownCamera(Journey& game) {
+    return *game.scene().system<RenderWorld>().mainCamera();
+}
+
+} // namespace
+
+TEST(Views, InTheOpenEveryViewIsWhereItsRigPutsIt) {
+    // The middle of the square, with room all round, and a flying ground for the kite and the vehicles.
+    const drive::Snare open{layout::area(1).ground.position, 0};
+    for (const Case& tried : Cases) {
+        Journey game;
+        game.toCity();
+        ASSERT_TRUE(drive::setUp(game, open, tried.pursuit)) << tried.name;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.runFrame();
+            ASSERT_LT(glm::length(shownCamera(game).eyeShift), 1e-4f) << tried.name << ", frame " << frame;
+        }
+    }
+}
+
+TEST(Views, TheEyeComesInAtOnceAndGoesOutGentlyWithoutShaking) {
+    Journey game;
+    game.toCity();
+    const auto snares =
+        drive::findSnares(game, {.around = layout::area(1).ground.position, .within = 40, .count = 6});
+    ASSERT_FALSE(snares.empty());
+    int reversals = 0, pulledIn = 0;
+    float widestStepOut = 0;
+    for (const drive::Snare& snare : snares) {
+        ASSERT_TRUE(drive::setUp(game, snare, Pursuit::OnFoot));
+        // Slowly, so that the eye passes each edge of the wall behind over many frames.
+        game.stick("UiVirtJoyLook", {0.3f, 0});
+        float last = 0, lastStep = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            game.runFrame();
+            const float out =
+                glm::distance(shownCamera(game).eye().position, shownCamera(game).object().drawnPosition());
+            const float step = out - last;
+            if (frame > 0 && std::abs(step) > 0.005f && std::abs(lastStep) > 0.005f &&
+                (step > 0) != (lastStep > 0))
+                ++reversals;
+            if (frame > 0 && step > 0) pulledIn += 1;
+            if (frame > 0) widestStepOut = std::max(widestStepOut, -step);
+            last = out;
+            if (std::abs(step) > 0.005f) lastStep = step;
+        }
+        game.liftStick("UiVirtJoyLook");
+    }
+    EXPECT_GT(pulledIn, 0) << "no wall ever came between the eye and the player";
+    EXPECT_LE(reversals, 4 * std::ssize(snares));
+    EXPECT_LT(widestStepOut, 0.1f);
+}
