@@ -285,6 +285,27 @@ TEST_F(KiteFight, ALooseKiteThatComesDownOnTheLineHangsOnIt) {
     }
 }
 
+TEST_F(KiteFight, ALooseKiteIsCaughtByTheEndOfItsTail) {
+    // Line enough that kites are drawn three times their size and more where it is met, so that the last link
+    // of a tail hangs well below the one before it.
+    hold("Eixo.vaiOn", 8);
+    const struct {
+        Rig rig;
+        int linePoint;
+    } cases[]{{Rig::B02, 12}, {Rig::B04, 16}, {Rig::B09, 18}};
+    for (const auto& [rig, linePoint] : cases) {
+        SCOPED_TRACE(nameOf(rig));
+        const CatchState& aparo = bring(rig, 12, 1).rabi.aparo;
+        ASSERT_TRUE(crossMyLine(rig));
+        // Let down to within 0.3 m of the line, which meets a loose kite within 0.45 m of its middle.
+        const Dip dip = dipTailEndOnMyLine(rig, linePoint, 0.3f);
+        EXPECT_EQ(aparo, CatchState::Caught)
+            << "the end of the tail came within " << dip.end << " m of the line";
+        EXPECT_GT(dip.rest, 0.6f) << "only the end of the tail came near the line";
+        part(rig, "Rig").hide();
+    }
+}
+
 TEST_F(KiteFight, TwoRivalsOfEqualStrengthCutEachOther) {
     bring(Rig::B02, 14, 97);
     bring(Rig::B04, 24, 97);

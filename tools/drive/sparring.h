@@ -28,6 +28,23 @@ public:
     /// it was caught.
     bool dropOnto(game::Rig rig, float height, float gap);
 
+    static constexpr float Far = 1e6f;
+
+    /// How near a rival's tail came to the player's line, in metres, while its kite was let down over it.
+    struct Dip {
+        /// The last stretch of the tail, from its last link but one to its end.
+        float end = Far;
+        /// The rest of it, from its root on.
+        float rest = Far;
+    };
+    /// Holds a rival's loose kite still and upright, high over a point of the player's line, and then so
+    /// that the end of its tail, as drawn, sways above that point. Lets it down slowly until the end comes
+    /// within `reach` of the line, and holds it there a while. Stops at a catch, and tells how near the tail
+    /// came before it.
+    Dip dipTailEndOnMyLine(game::Rig rig, int linePoint, float reach);
+    /// Metres from a point to the player's line, as it is drawn.
+    float fromMyLine(Vec3 point);
+
 private:
     /// Where the player's line, as it is drawn, is that high above the player's feet.
     Vec3 myLineAt(float height);

@@ -11,7 +11,10 @@ constexpr float GroundHeight = 10.2f;
 /// The two links that lie on the line.
 constexpr int HeadSide = 4;
 constexpr int TailSide = 5;
-constexpr std::array<float, RigCatch::CopyLinks> HangingRates{16, 16, 17, 18, 19, 20, 19, 18, 17, 16};
+/// Per second: the links nearest the line keep closest to it.
+constexpr std::array HangingRates{16.0f, 16.0f, 17.0f, 18.0f, 19.0f, 20.0f,
+                                  19.0f, 18.0f, 17.0f, 16.0f, 15.0f};
+static_assert(HangingRates.size() == RigCatch::CopyLinks);
 
 } // namespace
 

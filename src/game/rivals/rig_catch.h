@@ -5,6 +5,7 @@
 #include "game/kite/line_shape.h"
 #include "game/kite/link_chain.h"
 #include "game/rivals/rig_part.h"
+#include "game/rivals/rig_rabi.h"
 
 namespace game {
 
@@ -14,8 +15,9 @@ namespace game {
 /// has no parent.
 class RigCatch : public RigPart {
 public:
-    /// The copy's head and its tail.
-    static constexpr int CopyLinks = 10;
+    /// The copy's head and its tail, which has as many links as the kite's own, so that the sensor reaches
+    /// the tail's end as it is drawn.
+    static constexpr int CopyLinks = RigRabi::LinkCount + 1;
 
     struct Links {
         /// Meets the player's line. It lies along the rim of the copy's sail and along its tail.

@@ -164,7 +164,7 @@ KiteCopy addCatch(const City& city, const Sky& sky, Rig rig, const Flown& flown)
     copy.add<SphereCollider>(1.0f, Touch::Trigger, filter::CaughtKite);
     const Sails sails = addSails(city, copy);
     Object& sensor = city.scene.create(labelOf(rig, "Catch"));
-    const LinkChain::Links chain = addTail(sensor, copy, RigCatch::CopyLinks - 1, sails.object, flown.ribbon);
+    const LinkChain::Links chain = addTail(sensor, copy, RigRabi::LinkCount, sails.object, flown.ribbon);
     sensor.add<RigCatch>(city.game, rig,
                          RigCatch::Links{.sensor = addCatchSensor(sensor, sails.object, chain),
                                          .linT = sky.playerLine,
