@@ -189,6 +189,28 @@ TEST_F(KiteFight, HighUpATailThatCatchesTheLineFarFromItsKiteTanglesIntoATugOfWa
     }
 }
 
+TEST_F(KiteFight, TheLastStretchOfATailTanglesWithTheLine) {
+    // About 60 m of line, where tails are drawn four times their size, so that their last link hangs well
+    // below the one before it.
+    hold("Eixo.vaiOn", 5);
+    for (const Rig rig : {Rig::B01, Rig::B06, Rig::B10}) {
+        SCOPED_TRACE(nameOf(rig));
+        bring(rig, 6, 200);
+        // Let down to within 0.25 m of the line; a tail and the line tangle within 0.4 m of each other's
+        // middle.
+        const Dip dip = dipTailEndOnMyLineTip(rig, 0.25f);
+        ASSERT_EQ(state().eixo.embol, rig)
+            << "the end of the tail came within " << dip.end << " m of the line";
+        EXPECT_GT(dip.rest, 0.5f) << "only the end of the tail came near the line";
+        wait(0.6f);
+        EXPECT_TRUE(canTap("Eixo.puxEmbol")) << "the tug-of-war is on";
+        hammer();
+        EXPECT_TRUE(isCut(rig) && !lost());
+        part(rig, "Rig").hide();
+        wait(1);
+    }
+}
+
 TEST_F(KiteFight, ATangleComesApartAsTheRivalHaulsInUnlessThePlayerBacksAwayToo) {
     bring(Rig::B01, 6, 200);
     ASSERT_TRUE(tangle(Rig::B01));

@@ -129,7 +129,9 @@ TEST(Shop, ABoughtLineWinsAContestThatThePlainOneLoses) {
         RigState& rival = state.rig(Rig::B03);
         shopper.object("B03").setPosition(shopper.where("Player") + Vec3(12, 0, 0));
         shopper.object("B03Rig").show();
-        const Vec3 crossing = glm::mix(shopper.where("MyPivot"), shopper.where("MyFullDock"), 0.6f);
+        // Low enough on the line that the rival's tail, which hangs far beyond the crossing, keeps clear of
+        // the stretch near the player's kite, where it would tangle instead.
+        const Vec3 crossing = glm::mix(shopper.where("MyPivot"), shopper.where("MyFullDock"), 0.4f);
         float above = 8;
         // The rival's line comes down across the player's.
         EXPECT_TRUE(shopper.until(

@@ -237,6 +237,18 @@ Sparring::Dip Sparring::dipTailEndOnMyLine(Rig rig, int linePoint, float reach) 
     return dip.onto(reach);
 }
 
+Sparring::Dip Sparring::dipTailEndOnMyLineTip(Rig rig, float reach) {
+    // The reel follows a flyer that was just moved a frame late.
+    runFrame();
+    const auto tip = [&] { return std::pair(where("LineTip"), where("MyKitePoint")); };
+    TailDip dip(
+        *this, rig, part(rig, "KitePoint"), [&](Vec3 at) { holdKiteAt(rig, at); },
+        [&] { return blend(tip().first, tip().second, 0.5f); },
+        [&](Vec3 point) { return fromSegment(point, tip().first, tip().second); },
+        [&] { return state().eixo.embol == rig; });
+    return dip.onto(reach);
+}
+
 float Sparring::fromMyLine(Vec3 point) {
     const auto& line = *object("MyLinFrame").find<Polyline>();
     float nearest = Far;

@@ -42,6 +42,9 @@ public:
     /// within `reach` of the line, and holds it there a while. Stops at a catch, and tells how near the tail
     /// came before it.
     Dip dipTailEndOnMyLine(game::Rig rig, int linePoint, float reach);
+    /// The same with a rival's kite on its line, over the stretch of the player's line near the kite that
+    /// tails tangle with. Stops at a tangle.
+    Dip dipTailEndOnMyLineTip(game::Rig rig, float reach);
     /// Metres from a point to the player's line, as it is drawn.
     float fromMyLine(Vec3 point);
 

@@ -79,13 +79,11 @@ LineRenderer& addRigTail(const City& city, const Sky& sky, Rig rig, const Assemb
     object.tag = nameOf(rig);
     const LinkChain::Links tail =
         addTail(object, assembly.tailRoot, RigRabi::LinkCount, assembly.sails.object, ribbon);
-    // Links 0, 2, 4, 6 and 8.
-    const std::vector<Knot> snare{tail.root, {tail.rest, 1}, {tail.rest, 3}, {tail.rest, 5}, {tail.rest, 7}};
-    object.add<RigRabi>(city.game, rig,
-                        RigRabi::Links{.tail = tail,
-                                       .snare = object.add<ChainCollider>(snare, SnareRadius, filter::Tail),
-                                       .pipOri = assembly.kite,
-                                       .pivoEmbol = sky.knot});
+    // Through the very points that the ribbon is drawn through, from the root to the end.
+    auto& snare = object.add<ChainCollider>(tail.linR.points, SnareRadius, filter::Tail);
+    object.add<RigRabi>(
+        city.game, rig,
+        RigRabi::Links{.tail = tail, .snare = snare, .pipOri = assembly.kite, .pivoEmbol = sky.knot});
     return tail.linR;
 }
 
