@@ -15,8 +15,9 @@ namespace {
 using namespace game;
 namespace theme = art::theme;
 
-/// The stretch of the line that tails tangle with, in metres on a kite of scale 1, and its radius.
-constexpr float TipLength = 2.5f;
+/// The stretch of the line that tails tangle with, in metres on a kite of scale 1, and its radius. At this
+/// length a player among all ten rivals meets about one and a half tangles a minute (measure-tangles).
+constexpr float TipLength = 1.7f;
 constexpr float TipRadius = 0.2f;
 /// How far under the flying ground loose kites make for. Deeper brings them down sooner, and farther off.
 constexpr float SinkDepth = 150;
