@@ -17,7 +17,9 @@ constexpr float LetOutAfter = 0.3f;
 constexpr float LetOutRate = 2.5f;
 /// Metres a second, at most, that the eye goes back out.
 constexpr float LetOutSpeed = 3;
-/// The picture is felt for at its middle, its corners and the middles of its edges, a little inside them.
+/// The picture is felt for by rays through a grid of points over it, reaching almost to its edges, and a
+/// little farther than what they must find clear, since a surface may come nearer between them.
+constexpr int SightGrid = 5;
 constexpr float SightSpread = 0.97f;
 constexpr float SightMargin = 1.3f;
 /// Halvings of the way in search of the farthest eye whose view is clear.
@@ -63,6 +65,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         share_ = free;
         sinceBlocked_ = 0;
     } else if ((sinceBlocked_ += dt) >= LetOutAfter && distance > 0) {
+        // A little more than the approach, so that the eye arrives rather than only nears.
         const float eased = approach(share_, free, LetOutRate, dt) + 1e-3f;
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / distance});
     }
@@ -103,11 +106,12 @@ bool ViewKeeper::clearSight(const Kept& kept, Vec3 eye) const {
 }
 
 float ViewKeeper::nearestInSight(const Camera& camera, Vec3 eye, float reach) const {
-    constexpr int Across = 5, Rays = Across * Across;
+    constexpr int Rays = SightGrid * SightGrid;
     const View view(camera);
     std::array<Vec3, Rays> ends;
     for (int ray = 0; ray < Rays; ++ray) {
-        const Vec2 through = (Vec2(ray % Across, ray / Across) / 2.0f - 1.0f) * SightSpread * view.halfSize;
+        const Vec2 cell(ray % SightGrid, ray / SightGrid);
+        const Vec2 through = (cell / float(SightGrid - 1) * 2.0f - 1.0f) * SightSpread * view.halfSize;
         ends[ray] = eye + glm::normalize(view.eye.rotation * Vec3(through, 1)) * reach;
     }
     std::array<std::optional<Hit>, Rays> hits;
