@@ -18,6 +18,10 @@ struct Case {
     float allowed;
 };
 
+void PrintTo(const Case& tried, std::ostream* out) {
+    *out << tried.name;
+}
+
 constexpr Case Cases[]{{Pursuit::OnFoot, "OnFoot", 0.02f},
                        {Pursuit::Flying, "Flying", 0.05f},
                        {Pursuit::Riding, "Riding", 0.02f},
