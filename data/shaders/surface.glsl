@@ -109,11 +109,15 @@ void main() {
 #ifdef CUTOUT
     // The edge is made one pixel wide, and its opacity then chooses how many samples it covers.
     paint.a = saturate((paint.a - 0.5) / (fwidth(paint.a) + 0.01) + 0.6);
-    // Leaves, fronds and washing in front of the eye dissolve, pixel by pixel in a pattern fixed to the
-    // screen, rather than fill the view or hide the player: none beyond `seeThrough` or 1.3 m, and all
-    // nearer than about half of that.
+    // A body that fades, as the player's does when the eye comes close, dissolves pixel by pixel in a
+    // pattern fixed to the screen, as far as it is faded, and so never shows its own inside.
+    float dissolved = 1.0 - vShade.a;
+#ifdef TEXTURED
+    // So do leaves, fronds and washing in front of the eye, rather than fill the view or hide the player:
+    // none beyond `seeThrough` or 1.3 m, and all nearer than about half of that.
     float clearTo = max(seeThrough, 1.3);
-    float dissolved = saturate((clearTo - length(vToEye)) / (clearTo * 0.54));
+    dissolved = max(dissolved, saturate((clearTo - length(vToEye)) / (clearTo * 0.54)));
+#endif
     float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
     if (paint.a * vShade.a < 0.1 || dissolved > pattern) discard;
 #endif
@@ -145,7 +149,12 @@ void main() {
 #endif
 
     float depth = fogPerMetre / gl_FragCoord.w;
-    pixel = vec4(mix(color, fog.rgb, fog.a * uKind.w * depth / (depth + 1.0) * saturate(depth * 2.4)),
-                 paint.a * vShade.a);
+#ifdef CUTOUT
+    // What is faded has been dissolved already, and is not thinned a second time by its samples.
+    float opacity = paint.a;
+#else
+    float opacity = paint.a * vShade.a;
+#endif
+    pixel = vec4(mix(color, fog.rgb, fog.a * uKind.w * depth / (depth + 1.0) * saturate(depth * 2.4)), opacity);
 }
 #endif

@@ -125,7 +125,8 @@ float ViewKeeper::nearestInSight(const Camera& camera, Vec3 eye, float reach) co
 void ViewKeeper::fadeBody(float eyeToHead) {
     Material& look = *links_.body.material;
     const float opacity = glm::smoothstep(GoneAt, WholeFrom, eyeToHead);
-    look.blend = opacity < 1 ? Blend::Alpha : solidBody_.blend;
+    // As a cut-out it dissolves pixel by pixel, and still hides itself.
+    look.blend = opacity < 1 ? Blend::Cutout : solidBody_.blend;
     look.color.a = solidBody_.color.a * opacity;
 }
 
