@@ -10,8 +10,8 @@ namespace {
 
 /// Metres from the eye to the head: the body is whole while the eye is farther than the first, and gone
 /// once it is nearer than the second, which is about the body's own half width.
-constexpr float WholeFrom = 0.7f;
-constexpr float GoneAt = 0.32f;
+constexpr float WholeFrom = 0.8f;
+constexpr float GoneAt = 0.35f;
 /// Seconds that the way must stay clear before the eye goes back out, and the rate at which it does.
 constexpr float LetOutAfter = 0.3f;
 constexpr float LetOutRate = 2.5f;
