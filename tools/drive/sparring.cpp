@@ -1,6 +1,7 @@
 #include "drive/sparring.h"
 
 #include "engine/math/easing.h"
+#include "engine/physics/geometry.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/polyline.h"
@@ -21,10 +22,7 @@ const Renderer& sailOf(const Object& assembly) {
 }
 
 float fromSegment(Vec3 point, Vec3 from, Vec3 to) {
-    const Vec3 along = to - from;
-    const float t =
-        std::clamp(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
-    return glm::distance(point, from + along * t);
+    return physics::gapBetween(physics::Capsule{from, to, 0}, point).distance;
 }
 
 /// The nearest that a straight stretch comes to what `distance` measures to, taken at every tenth of it.
