@@ -1,5 +1,4 @@
 #include "drive/viewpoints.h"
-#include "engine/render/render_world.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
@@ -77,14 +76,6 @@ TEST_P(EachPursuit, TheViewStaysClearOfWallsTrunksAndCornersTurnedAllRound) {
     EXPECT_GE(set, 12);
 }
 
-namespace {
-
-const Camera& shownCamera(Journey& game) {
-    return *game.scene().system<RenderWorld>().mainCamera();
-}
-
-} // namespace
-
 TEST(Views, InTheOpenEveryViewIsWhereItsRigPutsIt) {
     // The middle of the square, with room all round, and a flying ground for the kite and the vehicles.
     const drive::Snare open{layout::area(1).ground.position, 0};
@@ -94,7 +85,7 @@ TEST(Views, InTheOpenEveryViewIsWhereItsRigPutsIt) {
         ASSERT_TRUE(drive::setUp(game, open, tried.pursuit)) << tried.name;
         for (int frame = 0; frame < 120; ++frame) {
             game.runFrame();
-            ASSERT_LT(glm::length(shownCamera(game).eyeShift), 1e-4f) << tried.name << ", frame " << frame;
+            ASSERT_LT(glm::length(game.drawingCamera().eyeShift), 1e-4f) << tried.name << ", frame " << frame;
         }
     }
 }
@@ -114,8 +105,8 @@ TEST(Views, TheEyeComesInAtOnceAndGoesOutGentlyWithoutShaking) {
         float last = 0, lastStep = 0;
         for (int frame = 0; frame < 600; ++frame) {
             game.runFrame();
-            const float out =
-                glm::distance(shownCamera(game).eye().position, shownCamera(game).object().drawnPosition());
+            const float out = glm::distance(game.drawingCamera().eye().position,
+                                            game.drawingCamera().object().drawnPosition());
             const float step = out - last;
             if (frame > 0 && std::abs(step) > 0.005f && std::abs(lastStep) > 0.005f &&
                 (step > 0) != (lastStep > 0))

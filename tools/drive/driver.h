@@ -89,6 +89,8 @@ public:
     float near(float metres);
     /// As the last frame left it.
     Eye eye();
+    /// The camera that draws the picture.
+    const Camera& drawingCamera();
     /// As `wait`, and returns the mixed sound in stereo.
     std::vector<std::int16_t> listen(float seconds);
     /// The sound of all the frames that `action` runs; with `solo`, only of the clips whose names begin so.

@@ -2,7 +2,6 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_world.h"
-#include "engine/render/view.h"
 #include "engine/scene/follower.h"
 #include "scenes/city/layers.h"
 
@@ -21,12 +20,6 @@ bool goesWith(const Object& object, std::span<const Object* const> roots) {
     return false;
 }
 
-const Camera& mainCamera(Scene& scene) {
-    const Camera* camera = scene.system<RenderWorld>().mainCamera();
-    if (!camera) throw Refusal("no camera draws the picture");
-    return *camera;
-}
-
 } // namespace
 
 float Driver::near(float metres) {
@@ -37,11 +30,17 @@ float Driver::near(float metres) {
 }
 
 Eye Driver::eye() {
-    const Vec3 at = View(mainCamera(scene())).eye.position;
+    const Vec3 at = drawingCamera().eye().position;
     const std::vector<const Object*> own = playersOwn();
     const auto counts = [&](const Collider& solid) { return !goesWith(solid.object(), own); };
     // Leaves and awnings stop nothing, though the view keeps out of them.
     return {at, scene().system<PhysicsWorld>().insideSolid(at, counts, ~scenes::layer::ViewOnly)};
+}
+
+const Camera& Driver::drawingCamera() {
+    const Camera* camera = scene().system<RenderWorld>().mainCamera();
+    if (!camera) throw Refusal("no camera draws the picture");
+    return *camera;
 }
 
 std::vector<const Object*> Driver::playersOwn() {

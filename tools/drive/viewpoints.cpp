@@ -2,7 +2,6 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/render_world.h"
 #include "game/state/codes.h"
 #include "scenes/city/layers.h"
 
@@ -91,9 +90,7 @@ const Object& headOf(Pilot& pilot) {
 }
 
 float eyeYaw(Pilot& pilot) {
-    const Camera* camera = pilot.scene().system<RenderWorld>().mainCamera();
-    if (!camera) throw Refusal("no camera draws the picture");
-    return yawOf(camera->eye().rotation * axis::Forward);
+    return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
 }
 
 void measure(Pilot& pilot, Pursuit pursuit, const Object& head, Worst& worst,
