@@ -96,29 +96,39 @@ TEST(Views, TheEyeComesInAtOnceAndGoesOutGentlyWithoutShaking) {
     const auto snares =
         drive::findSnares(game, {.around = layout::area(1).ground.position, .within = 40, .count = 6});
     ASSERT_FALSE(snares.empty());
-    int reversals = 0, pulledIn = 0;
+    // Metres in a frame: farther is a cut to another side of the player, not a glide.
+    constexpr float Cut = 0.4f;
+    int reversals = 0, pulledIn = 0, cuts = 0;
     float widestStepOut = 0;
     for (const drive::Snare& snare : snares) {
         ASSERT_TRUE(drive::setUp(game, snare, Pursuit::OnFoot));
         // Slowly, so that the eye passes each edge of the wall behind over many frames.
         game.stick("UiVirtJoyLook", {0.3f, 0});
+        const Object& head = drive::headOf(game);
+        Vec3 lastEye = game.drawingCamera().eye().position;
         float last = 0, lastStep = 0;
         for (int frame = 0; frame < 600; ++frame) {
             game.runFrame();
-            const float out = glm::distance(game.drawingCamera().eye().position,
-                                            game.drawingCamera().object().drawnPosition());
+            const Vec3 eye = game.drawingCamera().eye().position;
+            const float out = glm::distance(eye, head.drawnPosition());
             const float step = out - last;
-            if (frame > 0 && std::abs(step) > 0.005f && std::abs(lastStep) > 0.005f &&
-                (step > 0) != (lastStep > 0))
-                ++reversals;
-            if (frame > 0 && step > 0) pulledIn += 1;
-            if (frame > 0) widestStepOut = std::max(widestStepOut, -step);
             last = out;
+            // Coming in at once may be as far, but goes straight toward the head.
+            if (glm::distance(std::exchange(lastEye, eye), eye) > Cut && step > -Cut / 2) {
+                cuts += frame > 0;
+                continue;
+            }
+            if (frame == 0) continue;
+            if (std::abs(step) > 0.005f && std::abs(lastStep) > 0.005f && (step > 0) != (lastStep > 0))
+                ++reversals;
+            pulledIn += step < -0.005f;
+            widestStepOut = std::max(widestStepOut, step);
             if (std::abs(step) > 0.005f) lastStep = step;
         }
         game.liftStick("UiVirtJoyLook");
     }
-    EXPECT_GT(pulledIn, 0) << "no wall ever came between the eye and the player";
+    EXPECT_GT(pulledIn + cuts, 0) << "no wall ever came between the eye and the player";
     EXPECT_LE(reversals, 4 * std::ssize(snares));
+    EXPECT_LE(cuts, 3 * std::ssize(snares));
     EXPECT_LT(widestStepOut, 0.1f);
 }

@@ -77,18 +77,6 @@ std::optional<Snare> snareAt(PhysicsWorld& physics, Vec3 floor) {
     return Snare{at, yawOf(-toWall)};
 }
 
-/// Everybody has a head; the player's is the one nearest the player, seated or not.
-const Object& headOf(Pilot& pilot) {
-    const Vec3 player = pilot.object("Player").position();
-    const Object* nearest = nullptr;
-    for (const auto& object : pilot.scene().objects())
-        if (object->name == "Head" && (!nearest || glm::distance(object->position(), player) <
-                                                       glm::distance(nearest->position(), player)))
-            nearest = object.get();
-    if (!nearest) throw Refusal("the player has no head");
-    return *nearest;
-}
-
 float eyeYaw(Pilot& pilot) {
     return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
 }
@@ -130,6 +118,17 @@ bool board(Pilot& pilot, const Snare& snare, const Kit& kit) {
 
 } // namespace
 
+const Object& headOf(Pilot& pilot) {
+    const Vec3 player = pilot.object("Player").position();
+    const Object* nearest = nullptr;
+    for (const auto& object : pilot.scene().objects())
+        if (object->name == "Head" && (!nearest || glm::distance(object->position(), player) <
+                                                       glm::distance(nearest->position(), player)))
+            nearest = object.get();
+    if (!nearest) throw Refusal("the player has no head");
+    return *nearest;
+}
+
 std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
     PhysicsWorld& physics = pilot.scene().system<PhysicsWorld>();
     const float within = search.within;
@@ -160,11 +159,14 @@ std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
 
 float tooNear(Pursuit pursuit, float eyeToHead) {
     constexpr float OnFoot = 0.3f, Share = 0.8f, Flying = 4, InVehicle = 1;
+    // The player's own head and shoulders lie nearer than the head's middle.
+    constexpr float HeadAndShoulders = 0.45f;
+    const float player = std::min(Share * eyeToHead, eyeToHead - HeadAndShoulders);
     switch (pursuit) {
     case Pursuit::OnFoot: return OnFoot;
-    case Pursuit::Flying: return std::min(Share * eyeToHead, Flying);
+    case Pursuit::Flying: return std::min(player, Flying);
     case Pursuit::Riding:
-    case Pursuit::Driving: return std::min(Share * eyeToHead, InVehicle);
+    case Pursuit::Driving: return std::min(player, InVehicle);
     }
     return OnFoot;
 }

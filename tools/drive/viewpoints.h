@@ -39,6 +39,9 @@ struct SnareSearch {
     bool underRoof = false;
 };
 
+/// The player's head, seated or not: everybody has one, and the player's is the nearest.
+const Object& headOf(Pilot& pilot);
+
 /// Finds snares at street level by feeling round with rays, spread out over the search's circle.
 std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search);
 

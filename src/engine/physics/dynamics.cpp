@@ -284,25 +284,13 @@ std::optional<Hit> Dynamics::cast(const Capsule& path, ContactMask layers, const
     return first;
 }
 
-void Dynamics::casts(Vec3 from, std::span<const Vec3> ends, ContactMask layers,
-                     std::span<std::optional<Hit>> hits) {
-    Bounds around{from, from};
-    for (const Vec3 end : ends) around.include(end);
-    std::ranges::fill(hits, std::nullopt);
-    forSolidsNear(around, layers, [&](const Proxy& proxy) {
-        for (std::size_t ray = 0; ray < ends.size(); ++ray)
-            castAgainst(proxy, {from, ends[ray], 0}, hits[ray]);
-    });
-}
-
 void Dynamics::castAgainst(const Proxy& proxy, const Capsule& path, std::optional<Hit>& first) {
     const Vec3 way = path.b - path.a;
     pieces_.clear();
     proxy.collect(path, pieces_);
     for (const Piece& piece : pieces_) {
-        const auto impact = sweep(path, piece);
-        if (!impact || glm::dot(impact->normal, way) >= 0) continue;
-        if (impact->fraction == 0 && gapBetween(piece, path.a).distance < 0) continue; // Begun inside.
+        const auto impact = runInto(path, piece);
+        if (!impact) continue;
         const float distance = impact->fraction * glm::length(way);
         if (first && first->distance <= distance) continue;
         first = Hit{path.a + way * impact->fraction - impact->normal * path.radius, impact->normal, distance,

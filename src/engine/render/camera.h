@@ -25,11 +25,14 @@ public:
     /// Metres, in the world's axes: how far the eye stands from its object, where something keeps it out of
     /// a wall. The object stays where its rig put it.
     Vec3 eyeShift{};
+    /// In the world's axes: how the eye is turned from its object, where something keeps it from looking
+    /// from where its rig put it.
+    Quat eyeTurn{1, 0, 0, 0};
     /// Metres: cut-outs nearer the eye than this dissolve, as leaves do between the eye and the one that it
     /// follows. Those within 1.3 m always do.
     float seeThrough = 0;
 
-    /// Where the picture is drawn from: the object's drawn pose, moved by `eyeShift`.
+    /// Where the picture is drawn from: the object's drawn pose, moved by `eyeShift` and turned by `eyeTurn`.
     Pose eye() const;
 
     /// x and y in 0..1 from the bottom left; z is the distance ahead, negative behind the camera.

@@ -11,6 +11,18 @@ constexpr float OnFoot = 0.3f, Flying = 4, Riding = 1;
 /// Metres above a rider's head: a little over the roof of a car.
 constexpr float OverTheRoof = 1;
 
+/// Where its rig's place is blocked, a view on foot may look down from over the head or come round it.
+constexpr ViewTurn FootTurns[]{{20, 0},  {40, 0},   {60, 0},   {75, 0},    {0, 30},  {0, -30},
+                               {0, 60},  {0, -60},  {35, 45},  {35, -45},  {55, 90}, {55, -90},
+                               {0, 100}, {0, -100}, {45, 150}, {45, -150}, {30, 180}};
+/// A kite is high up ahead, so a kite view goes round rather than up, and little of either.
+constexpr ViewTurn KiteTurns[]{{0, 20},   {0, -20}, {15, 0},   {0, 40},   {0, -40},   {20, 30},
+                               {20, -30}, {30, 0},  {0, 70},   {0, -70},  {30, 60},   {30, -60},
+                               {45, 0},   {0, 100}, {0, -100}, {40, 120}, {40, -120}, {60, 0}};
+/// A vehicle is filmed from behind and above, and looked down on rather than lost.
+constexpr ViewTurn VehicleTurns[]{{20, 0},   {40, 0},  {60, 0},   {0, 30},   {0, -30},  {30, 45},
+                                  {30, -45}, {50, 90}, {50, -90}, {45, 150}, {45, -150}};
+
 } // namespace
 
 void keepViews(const City& city) {
@@ -18,8 +30,9 @@ void keepViews(const City& city) {
     const game::GameState& state = city.game.state;
     city.scene.create("ViewKeeper")
         .add<ViewKeeper>(ViewKeeper::Links{
-            .cameras = {{&cameras.foot.camera, OnFoot}, {&cameras.kite.camera, Flying},
-                        {&cameras.vehicle.camera, Riding, OverTheRoof}},
+            .cameras = {{&cameras.foot.camera, OnFoot, 0, FootTurns},
+                        {&cameras.kite.camera, Flying, 0, KiteTurns},
+                        {&cameras.vehicle.camera, Riding, OverTheRoof, VehicleTurns}},
             .axis = city.player.root,
             .head = city.player.person.sockets.head,
             .body = city.player.person.renderer,
