@@ -74,12 +74,15 @@ ViewKeeper::ViewKeeper(Object& object, Links links)
 void ViewKeeper::lateFrame(float dt) {
     const Camera* shown = scene().system<RenderWorld>().mainCamera();
     const Kept* keeping = nullptr;
-    for (const Kept& kept : links_.cameras) {
-        if (kept.camera == shown && links_.follows())
-            keeping = &kept;
-        else
+    if (links_.follows())
+        for (const Kept& kept : links_.cameras)
+            if (kept.camera == shown && (!kept.when || kept.when())) {
+                keeping = &kept;
+                break;
+            }
+    for (const Kept& kept : links_.cameras)
+        if (!keeping || kept.camera != keeping->camera)
             kept.camera->eyeShift = {}, kept.camera->eyeTurn = {1, 0, 0, 0}, kept.camera->seeThrough = 0;
-    }
     if (keeping) return keep(*keeping, dt);
     kept_ = nullptr;
     firstPerson_ = false;

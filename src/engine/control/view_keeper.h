@@ -39,6 +39,8 @@ public:
         float lift = 0;
         /// The turns that may be tried where the rig's own place is blocked, besides none.
         std::span<const ViewTurn> turns = {};
+        /// Where one camera serves two pursuits, the first kept whose condition holds keeps it.
+        std::function<bool()> when = {};
     };
 
     struct Links {

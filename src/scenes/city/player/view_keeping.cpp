@@ -30,7 +30,9 @@ void keepViews(const City& city) {
     const game::GameState& state = city.game.state;
     city.scene.create("ViewKeeper")
         .add<ViewKeeper>(ViewKeeper::Links{
-            .cameras = {{&cameras.foot.camera, OnFoot, 0, FootTurns},
+            // Standing with a kite in the free view, the foot camera films it past the player.
+            .cameras = {{&cameras.foot.camera, Flying, 0, KiteTurns, [&state] { return state.eixo.ativo; }},
+                        {&cameras.foot.camera, OnFoot, 0, FootTurns},
                         {&cameras.kite.camera, Flying, 0, KiteTurns},
                         {&cameras.vehicle.camera, Riding, OverTheRoof, VehicleTurns}},
             .axis = city.player.root,
