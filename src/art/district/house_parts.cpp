@@ -41,12 +41,17 @@ float ridgeOver(const Plot& eaves) {
     return std::max(eaves.size().x - eaves.size().y * 0.7f, 0.0f);
 }
 
-/// A bare slab with a water tank near a back corner, as the flat roofs of the district look from above.
-void addFarSlab(MeshBuilder& builder, const Plot& plot, float height) {
-    constexpr Vec2 Tank{1.5f, 1.2f};
+/// A bare slab within a parapet in the walls' colour, with a water tank near a back corner, as the flat roofs
+/// of the district look from above.
+void addFarSlab(MeshBuilder& builder, const Plot& plot, float height, Color walls) {
+    constexpr float Parapet = 0.6f, Sunk = 0.12f; // metres, the width of its top and the slab below it
+    constexpr Vec2 Tank{1.5f, 1.2f};              // metres across and high
+    builder.color = walls;
+    builder.uv = cell::Plain.on(cell::Sheet);
+    mat(builder, plot, height);
     builder.color = SlabConcrete;
     builder.uv = cell::Concrete.on(cell::Sheet);
-    mat(builder, plot, height);
+    mat(builder, plot.grown(-Parapet), height + Sunk);
     builder.color = TankBlue;
     builder.uv = cell::Plain.on(cell::Sheet);
     block(builder, around({plot.min.x + 1.4f, plot.max.y - 1.4f}, Vec2(Tank.x)), height, height + Tank.y);
@@ -69,12 +74,13 @@ void addFarHouse(MeshBuilder& builder, Random& random, Vec2 size, int storeys) {
     constexpr Color BareBrick = rgb(0xE58A55);
     const Plot plot = around({}, size);
     const float height = float(storeys) * StoreyHeight;
-    builder.color = random.chance(0.3f) ? BareBrick : random.pick(PlasterColours);
+    const Color walls = random.chance(0.3f) ? BareBrick : random.pick(PlasterColours);
+    builder.color = walls;
     builder.uv = cell::FarWall.next(storeys - 1).on(cell::Sheet);
     sides(builder, plot, 0, height);
     builder.uv = cell::Concrete.on(cell::Sheet);
     panel(builder, {0, -4, plot.min.y}, {size.x, 4});
-    if (random.chance(0.45f)) return addFarSlab(builder, plot, height);
+    if (random.chance(0.45f)) return addFarSlab(builder, plot, height, walls);
     const Plot eaves = plot.grown(Overhang);
     builder.color = color::White;
     builder.uv = cell::RoofTiles.on(cell::Sheet);
