@@ -56,20 +56,22 @@ struct Rules {
     const char* name;
 };
 
-Rules rulesOf(SweptCamera camera) {
-    switch (camera) {
-    case SweptCamera::Foot: return {Pursuit::OnFoot, OnFootAllowed, "Player", "foot"};
-    case SweptCamera::KiteAtRest1: return {Pursuit::Flying, FlyingAllowed, "Player", "kite1-rest"};
-    case SweptCamera::KiteTurned1: return {Pursuit::Flying, FlyingAllowed, "Player", "kite1-turned"};
-    case SweptCamera::KiteAtRest2: return {Pursuit::Flying, FlyingAllowed, "Player", "kite2-rest"};
-    case SweptCamera::KiteTurned2: return {Pursuit::Flying, FlyingAllowed, "Player", "kite2-turned"};
-    case SweptCamera::KiteAtRest3: return {Pursuit::Flying, FlyingAllowed, "Player", "kite3-rest"};
-    case SweptCamera::KiteTurned3: return {Pursuit::Flying, FlyingAllowed, "Player", "kite3-turned"};
-    case SweptCamera::Bike: return {Pursuit::Riding, InVehicleAllowed, "MyBike", "bike"};
-    case SweptCamera::Car: return {Pursuit::Driving, InVehicleAllowed, "MyCar", "car"};
-    case SweptCamera::OffBike: return {Pursuit::OnFoot, OnFootAllowed, "Player", "off-bike"};
-    }
-    return {};
+/// In the order of `SweptCamera`.
+constexpr Rules Cameras[SweptCameraCount]{
+    {Pursuit::OnFoot, OnFootAllowed, "Player", "foot"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-behind-rest"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-behind-turn"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-side-rest"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-side-turn"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-free-rest"},
+    {Pursuit::Flying, FlyingAllowed, "Player", "kite-free-turn"},
+    {Pursuit::Riding, InVehicleAllowed, "MyBike", "bike"},
+    {Pursuit::Driving, InVehicleAllowed, "MyCar", "car"},
+    {Pursuit::OnFoot, OnFootAllowed, "Player", "off-bike"},
+};
+
+const Rules& rulesOf(SweptCamera camera) {
+    return Cameras[static_cast<std::size_t>(camera)];
 }
 
 Vec3 level(float yaw) {
@@ -102,7 +104,7 @@ public:
         : pilot_(pilot), point_(point), options_(options), tallies_(tallies) {}
 
     void operator()(SweptCamera camera) {
-        const Rules rules = rulesOf(camera);
+        const Rules& rules = rulesOf(camera);
         const Sight sight = pilot_.sight(rules.seen);
         const float eyeToHead = glm::distance(sight.eye.at, headOf(pilot_).drawnPosition());
         const float share = sight.distances.shareNearerThan(tooNear(rules.pursuit, eyeToHead));
@@ -111,6 +113,7 @@ public:
         const bool unseen = !firstPerson && sight.seen < SeenAtLeast;
         Tally& tally = tallies_[static_cast<std::size_t>(camera)];
         const int step = stepOf(camera)++;
+        tally.points += step == 0;
         ++tally.views;
         tally.blocked += blocked;
         tally.unseen += unseen;
@@ -147,9 +150,16 @@ void measureWhile(Pilot& pilot, Measurer& measure, SweptCamera camera, float sec
     }
 }
 
+/// Waits for a stick that is away while the player gets up.
+void awaitStick(Pilot& pilot, const std::string& stick) {
+    constexpr float GettingUp = 10;
+    if (!pilot.until([&] { return pilot.canTap(stick); }, GettingUp)) throw Refusal(stick + " stays away");
+}
+
 /// Holds the look stick to the right, measuring every `DegreesPerStep` of the eye's turn.
 void turnInSteps(Pilot& pilot, Measurer& measure, SweptCamera camera, const std::string& stick) {
     constexpr float LongestStep = 5;
+    awaitStick(pilot, stick);
     pilot.stick(stick, {1, 0});
     for (int step = 0; step < TurnSteps; ++step) {
         float turned = 0, last = eyeYaw(pilot);
@@ -174,13 +184,19 @@ void walkIntoWall(Pilot& pilot, float heading) {
             // The stick is read against the view, which may turn as the player goes.
             const float viewYaw = eyeYaw(pilot);
             const Vec3 way = euler(0, -viewYaw, 0) * level(heading);
-            pilot.stick(moveStick, glm::normalize(Vec2(way.x, way.z)));
+            try {
+                pilot.stick(moveStick, glm::normalize(Vec2(way.x, way.z)));
+            } catch (const Refusal&) {
+                // A car in the street knocked the player down, and the sticks are back once the player is up.
+                break;
+            }
             pilot.runFrame();
         }
         const Vec3 now = player.position();
-        if (glm::distance(now, std::exchange(last, now)) < Stopped) break;
+        if (!pilot.canTap(moveStick) || glm::distance(now, std::exchange(last, now)) < Stopped) break;
     }
     pilot.liftStick(moveStick);
+    awaitStick(pilot, moveStick);
     pilot.wait(Settle);
 }
 
@@ -213,13 +229,19 @@ void onFootAndFlying(const SweepPoint& point, const SweepOptions& options, Talli
     walkIntoWall(*game, point.heading);
     measure(SweptCamera::Foot);
     turnInSteps(*game, measure, SweptCamera::Foot, "UiVirtJoyLook");
-    if (!fly(*game)) return;
+    if (!fly(*game)) throw Refusal("no kite goes up");
+    const auto flying = [&] {
+        if (!game->state().eixo.ativo) throw Refusal("the kite came down");
+    };
     for (int view = 0; view < KiteViews; ++view) {
-        const auto atRest = static_cast<SweptCamera>(int(SweptCamera::KiteAtRest1) + 2 * view);
+        flying();
+        const int shown = static_cast<int>(game->state().camPipa.ang);
+        const auto atRest = static_cast<SweptCamera>(int(SweptCamera::KiteBehindAtRest) + 2 * shown);
         const auto turned = static_cast<SweptCamera>(int(atRest) + 1);
         game->wait(Settle);
         measure(atRest);
         for (const float way : {1.0f, -1.0f}) {
+            flying();
             const std::string stick = holdKiteLook(*game, way);
             measureWhile(*game, measure, turned, KiteTurning, nullptr);
             game->liftStick(stick);
@@ -231,35 +253,68 @@ void onFootAndFlying(const SweepPoint& point, const SweepOptions& options, Talli
 struct Ride {
     SweptCamera camera;
     const char* vehicle;
-    const char* rules;
+    /// The rules' name in the operations of its buttons, such as "Bike" in "Bike.AcelOn".
+    std::string rules;
+    const char* mount;
+    /// Metres from the middle to the front and to either side.
+    Vec2 halfSize;
 };
 
-/// Aboard at the point, ahead into whatever stands there, reversing, and the view turned round.
+const Ride Bicycle{SweptCamera::Bike, "MyBike", "Bike", "Bike.BikeEntra", {0.9f, 0.35f}};
+const Ride OwnCar{SweptCamera::Car, "MyCar", "Car", "Car.CarEntra", {2.1f, 0.9f}};
+
+/// Whether the vehicle stands there free of walls, felt for along its sides and across it at two heights.
+bool roomFor(PhysicsWorld& physics, const Pose& place, Vec2 halfSize) {
+    constexpr float Heights[]{0.4f, 1.1f};
+    const Vec3 corners[]{{-halfSize.y, 0, -halfSize.x},
+                         {halfSize.y, 0, -halfSize.x},
+                         {halfSize.y, 0, halfSize.x},
+                         {-halfSize.y, 0, halfSize.x}};
+    for (const float height : Heights)
+        for (int corner = 0; corner < 4; ++corner)
+            for (const int other : {(corner + 1) % 4, (corner + 2) % 4})
+                if (physics.raycast(place * (corners[corner] + Vec3(0, height, 0)),
+                                    place * (corners[other] + Vec3(0, height, 0)), World))
+                    return false;
+    return true;
+}
+
+/// The heading nearest the point's at which the vehicle has room there, a quarter turn at a time.
+std::optional<float> headingWithRoom(Pilot& pilot, const SweepPoint& point, const Ride& kind) {
+    PhysicsWorld& physics = pilot.scene().system<PhysicsWorld>();
+    for (const float turn : {0.0f, 90.0f, -90.0f, 180.0f})
+        if (const float heading = point.heading + turn;
+            roomFor(physics, {point.at, euler(0, heading, 0)}, kind.halfSize))
+            return heading;
+    return std::nullopt;
+}
+
+/// Aboard at the point, ahead into whatever stands there, reversing, and the view turned round; off the
+/// bicycle at the end.
 void ride(const SweepPoint& point, const SweepOptions& options, Tallies& tallies, const Ride& kind) {
     const auto game = gameAt(options);
+    const auto heading = headingWithRoom(*game, point, kind);
+    if (!heading) throw Refusal(fmt::format("no room for {}", kind.vehicle));
+    game->board(kind.vehicle, kind.mount, {point.at, euler(0, *heading, 0)});
+    game->wait(Settle);
+    const auto aboard = [&] {
+        if (!game->state().movPlayer.inVehicle()) throw Refusal(fmt::format("not aboard {}", kind.vehicle));
+    };
+    aboard();
     Measurer measure(*game, point, options, tallies);
-    const std::string rules = kind.rules;
-    try {
-        game->board(kind.vehicle, rules + (kind.camera == SweptCamera::Bike ? ".BikeEntra" : ".CarEntra"),
-                    {point.at, euler(0, point.heading, 0)});
-    } catch (const Refusal&) {
-        return;
-    }
-    game->wait(Settle);
-    if (!game->state().movPlayer.inVehicle()) return;
-    const Object& vehicle = game->object(kind.vehicle);
     measure(kind.camera);
-    game->press(rules + ".AcelOn");
-    measureWhile(*game, measure, kind.camera, LongestRide, &vehicle);
-    game->release(rules + ".AcelOn");
-    // The bicycle shows its reverse only once it has stopped.
-    game->until([&] { return game->canTap(rules + ".BackOn"); }, LongestRide);
-    game->press(rules + ".BackOn");
+    const std::string ahead = kind.rules + ".AcelOn", back = kind.rules + ".BackOn";
+    game->press(ahead);
+    measureWhile(*game, measure, kind.camera, LongestRide, &game->object(kind.vehicle));
+    game->release(ahead);
+    aboard();
+    game->press(back);
     measureWhile(*game, measure, kind.camera, Reversing, nullptr);
-    game->release(rules + ".BackOn");
+    game->release(back);
     game->wait(Settle);
+    aboard();
     turnInSteps(*game, measure, kind.camera, "UiVeicLook");
-    if (kind.camera != SweptCamera::Bike || !game->canTap("Bike.BikeSai")) return;
+    if (kind.camera != SweptCamera::Bike) return;
     game->tap("Bike.BikeSai");
     game->wait(1);
     measure(SweptCamera::OffBike);
@@ -286,14 +341,9 @@ std::vector<SweepPoint> drawPoints(Pilot& finder, int count, std::uint64_t seed)
 }
 
 void sweepPoint(const SweepPoint& point, const SweepOptions& options, Tallies& tallies) {
-    const std::function<void()> parts[]{
-        [&] { onFootAndFlying(point, options, tallies); },
-        [&] {
-            ride(point, options, tallies, {SweptCamera::Bike, "MyBike", "Bike"});
-        },
-        [&] {
-            ride(point, options, tallies, {SweptCamera::Car, "MyCar", "Car"});
-        }};
+    const std::function<void()> parts[]{[&] { onFootAndFlying(point, options, tallies); },
+                                        [&] { ride(point, options, tallies, Bicycle); },
+                                        [&] { ride(point, options, tallies, OwnCar); }};
     for (const auto& part : parts) {
         try {
             part();

@@ -6,26 +6,29 @@
 
 namespace drive {
 
-/// The cameras that a sweep tells apart. The kite's three views count apart, at rest and turned by hand.
+/// The cameras that a sweep tells apart. The kite's three views count apart, at rest and turned by hand, in
+/// the order of `game::KiteView`.
 enum class SweptCamera {
     Foot,
-    KiteAtRest1,
-    KiteTurned1,
-    KiteAtRest2,
-    KiteTurned2,
-    KiteAtRest3,
-    KiteTurned3,
+    KiteBehindAtRest,
+    KiteBehindTurned,
+    KiteSideAtRest,
+    KiteSideTurned,
+    KiteFreeAtRest,
+    KiteFreeTurned,
     Bike,
     Car,
     OffBike,
 };
 constexpr int SweptCameraCount = 10;
 
-/// A short name for pictures and reports, such as "kite2-turned".
+/// A short name for pictures and reports, such as "kite-side-turn".
 const char* nameOf(SweptCamera camera);
 
 /// What the views of one camera came to.
 struct Tally {
+    /// Points at which it measured at least one view.
+    int points = 0;
     int views = 0;
     int blocked = 0;
     /// Neither the player nor the vehicle showed, outside a view from the head.

@@ -53,18 +53,26 @@ std::vector<drive::SweepPoint> pointsOf(int count, std::uint64_t seed) {
     return drive::drawPoints(finder, count, seed);
 }
 
+void printRow(std::string_view camera, const drive::Tally& tally) {
+    fmt::print("{:16} {:6} {:7} {:8} {:9} {:13}\n", camera, tally.points, tally.views, tally.blocked,
+               tally.unseen, tally.firstPerson);
+}
+
+void add(drive::Tally& sum, const drive::Tally& more) {
+    sum.points += more.points, sum.views += more.views, sum.blocked += more.blocked;
+    sum.unseen += more.unseen, sum.firstPerson += more.firstPerson;
+}
+
 void printTallies(const drive::Tallies& tallies) {
-    fmt::print("\n{:14} {:>7} {:>8} {:>9} {:>13}\n", "camera", "views", "blocked", "not seen",
+    fmt::print("\n{:16} {:>6} {:>7} {:>8} {:>9} {:>13}\n", "camera", "points", "views", "blocked", "not seen",
                "first-person");
     drive::Tally all;
     for (int camera = 0; camera < drive::SweptCameraCount; ++camera) {
         const drive::Tally& each = tallies[camera];
-        fmt::print("{:14} {:7} {:8} {:9} {:13}\n", drive::nameOf(drive::SweptCamera(camera)), each.views,
-                   each.blocked, each.unseen, each.firstPerson);
-        all.views += each.views, all.blocked += each.blocked, all.unseen += each.unseen;
-        all.firstPerson += each.firstPerson;
+        printRow(drive::nameOf(drive::SweptCamera(camera)), each);
+        add(all, each);
     }
-    fmt::print("{:14} {:7} {:8} {:9} {:13}\n", "all", all.views, all.blocked, all.unseen, all.firstPerson);
+    printRow("all", all);
 }
 
 /// One process's share of the points: every `jobs`-th from `part`. Its tallies go to a file.
@@ -80,7 +88,8 @@ void sweepPart(const Sweep& sweep, int part, const std::filesystem::path& tallie
         drive::sweepPoint(points[at], options, tallies);
     std::ofstream out(talliesFile);
     for (const drive::Tally& each : tallies)
-        out << each.views << ' ' << each.blocked << ' ' << each.unseen << ' ' << each.firstPerson << '\n';
+        out << each.points << ' ' << each.views << ' ' << each.blocked << ' ' << each.unseen << ' '
+            << each.firstPerson << '\n';
 }
 
 int runSweep(const Sweep& sweep) {
@@ -111,9 +120,8 @@ int runSweep(const Sweep& sweep) {
         std::ifstream in(talliesOf(part));
         for (drive::Tally& each : tallies) {
             drive::Tally read;
-            in >> read.views >> read.blocked >> read.unseen >> read.firstPerson;
-            each.views += read.views, each.blocked += read.blocked, each.unseen += read.unseen;
-            each.firstPerson += read.firstPerson;
+            in >> read.points >> read.views >> read.blocked >> read.unseen >> read.firstPerson;
+            add(each, read);
         }
         std::filesystem::remove(talliesOf(part));
     }
