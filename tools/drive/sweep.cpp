@@ -2,6 +2,7 @@
 
 #include "drive/playthrough.h"
 #include "engine/math/random.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/physics_world.h"
 #include "game/state/codes.h"
 #include "scenes/city/layers.h"
@@ -327,14 +328,18 @@ const char* nameOf(SweptCamera camera) {
 }
 
 std::vector<SweepPoint> drawPoints(Pilot& finder, int count, std::uint64_t seed) {
+    constexpr float WithinReach = 1;
     PhysicsWorld& physics = finder.scene().system<PhysicsWorld>();
+    NavWorld& paths = finder.scene().system<NavWorld>();
     Random random(seed);
     std::vector<SweepPoint> points;
     for (int tries = 0; std::ssize(points) < count && tries < count * MostTries; ++tries) {
         const Vec2 plan(random.real(District.min.x, District.max.x),
                         random.real(District.min.y, District.max.y));
         const float heading = random.real(-180, 180);
-        if (const auto floor = floorAt(physics, plan))
+        // A roof that no stairs lead to is a floor that nobody stands on.
+        const auto floor = floorAt(physics, plan);
+        if (floor && paths.connected(*floor, scenes::layout::Start.position, WithinReach))
             points.push_back({int(points.size()), *floor, heading});
     }
     return points;
