@@ -104,7 +104,8 @@ public:
     Measurer(Pilot& pilot, const SweepPoint& point, const SweepOptions& options, Tallies& tallies)
         : pilot_(pilot), point_(point), options_(options), tallies_(tallies) {}
 
-    void operator()(SweptCamera camera) {
+    /// `phase` says what the player was doing, as "reversing".
+    void operator()(SweptCamera camera, const char* phase) {
         const Rules& rules = rulesOf(camera);
         const Sight sight = pilot_.sight(rules.seen);
         const float eyeToHead = glm::distance(sight.eye.at, headOf(pilot_).drawnPosition());
@@ -120,10 +121,10 @@ public:
         tally.unseen += unseen;
         tally.firstPerson += firstPerson;
         if (blocked && !options_.shots.empty())
-            pilot_.shot(options_.shots /
-                        fmt::format("{}-point{:03}-step{:02}.png", rules.name, point_.number, step));
+            pilot_.shot(options_.shots / fmt::format("{}-point{:03}-step{:02}-{}.png", rules.name,
+                                                     point_.number, step, phase));
         if ((blocked || unseen) && options_.onBadView)
-            options_.onBadView({camera, &point_, step, share, sight.eye.inside, sight.seen, blocked});
+            options_.onBadView({camera, &point_, step, phase, share, sight.eye.inside, sight.seen, blocked});
     }
 
 private:
@@ -138,12 +139,12 @@ private:
 
 /// Runs frames, measuring every `MeasureEvery` seconds, until `seconds` have gone by or, with `untilStopped`,
 /// the object has stopped moving after it began.
-void measureWhile(Pilot& pilot, Measurer& measure, SweptCamera camera, float seconds,
+void measureWhile(Pilot& pilot, Measurer& measure, SweptCamera camera, const char* phase, float seconds,
                   const Object* untilStopped) {
     Vec3 last = untilStopped ? untilStopped->position() : Vec3();
     for (float gone = 0; gone < seconds; gone += MeasureEvery) {
         pilot.wait(MeasureEvery);
-        measure(camera);
+        measure(camera, phase);
         if (!untilStopped) continue;
         const Vec3 now = untilStopped->position();
         if (gone > MeasureEvery && glm::distance(now, std::exchange(last, now)) < Stopped) return;
@@ -170,7 +171,7 @@ void turnInSteps(Pilot& pilot, Measurer& measure, SweptCamera camera, const std:
             const float yaw = eyeYaw(pilot);
             turned += std::abs(std::remainder(yaw - std::exchange(last, yaw), 360.0f));
         }
-        measure(camera);
+        measure(camera, "turned");
     }
     pilot.liftStick(stick);
 }
@@ -228,7 +229,7 @@ void onFootAndFlying(const SweepPoint& point, const SweepOptions& options, Talli
     Measurer measure(*game, point, options, tallies);
     game->go(point.at);
     walkIntoWall(*game, point.heading);
-    measure(SweptCamera::Foot);
+    measure(SweptCamera::Foot, "walked");
     turnInSteps(*game, measure, SweptCamera::Foot, "UiVirtJoyLook");
     if (!fly(*game)) throw Refusal("no kite goes up");
     const auto flying = [&] {
@@ -240,11 +241,12 @@ void onFootAndFlying(const SweepPoint& point, const SweepOptions& options, Talli
         const auto atRest = static_cast<SweptCamera>(int(SweptCamera::KiteBehindAtRest) + 2 * shown);
         const auto turned = static_cast<SweptCamera>(int(atRest) + 1);
         game->wait(Settle);
-        measure(atRest);
+        measure(atRest, "at-rest");
         for (const float way : {1.0f, -1.0f}) {
             flying();
             const std::string stick = holdKiteLook(*game, way);
-            measureWhile(*game, measure, turned, KiteTurning, nullptr);
+            measureWhile(*game, measure, turned, way > 0 ? "turned-right" : "turned-left", KiteTurning,
+                         nullptr);
             game->liftStick(stick);
         }
         game->tap("MovPlayer.mudaCam");
@@ -303,14 +305,14 @@ void ride(const SweepPoint& point, const SweepOptions& options, Tallies& tallies
     };
     aboard();
     Measurer measure(*game, point, options, tallies);
-    measure(kind.camera);
+    measure(kind.camera, "aboard");
     const std::string ahead = kind.rules + ".AcelOn", back = kind.rules + ".BackOn";
     game->press(ahead);
-    measureWhile(*game, measure, kind.camera, LongestRide, &game->object(kind.vehicle));
+    measureWhile(*game, measure, kind.camera, "ahead", LongestRide, &game->object(kind.vehicle));
     game->release(ahead);
     aboard();
     game->press(back);
-    measureWhile(*game, measure, kind.camera, Reversing, nullptr);
+    measureWhile(*game, measure, kind.camera, "reversing", Reversing, nullptr);
     game->release(back);
     game->wait(Settle);
     aboard();
@@ -318,7 +320,7 @@ void ride(const SweepPoint& point, const SweepOptions& options, Tallies& tallies
     if (kind.camera != SweptCamera::Bike) return;
     game->tap("Bike.BikeSai");
     game->wait(1);
-    measure(SweptCamera::OffBike);
+    measure(SweptCamera::OffBike, "got-off");
 }
 
 } // namespace

@@ -52,6 +52,9 @@ struct BadView {
     const SweepPoint* point;
     /// Which measure of that camera at that point, from 0.
     int step;
+    /// What the player was doing: "walked", "turned", "at-rest", "turned-right", "turned-left", "aboard",
+    /// "ahead", "reversing" or "got-off".
+    const char* phase;
     float share;
     bool inside;
     float seen;
@@ -69,8 +72,8 @@ struct SweepOptions {
 };
 
 /// Draws that many points at random on floors that a player can stand on, over all the district: streets,
-/// pavements, yards, stairs, slabs and under roofs, none inside a solid, and each one that a person can walk to
-/// from the start. The same seed draws the same points.
+/// pavements, yards, stairs, slabs and under roofs, none inside a solid, and each one that a person can walk
+/// to from the start. The same seed draws the same points.
 std::vector<SweepPoint> drawPoints(Pilot& finder, int count, std::uint64_t seed);
 
 /// Measures every camera from one point, each in a game of its own: walked into a wall and the view turned

@@ -34,10 +34,10 @@ struct Sweep {
 
 void printBad(const drive::BadView& bad, std::uint64_t seed) {
     const drive::SweepPoint& point = *bad.point;
-    fmt::print("{} {:12} point {:3} step {:2} at ({:.2f} {:.2f} {:.2f}) heading {:.0f}: {:.1f} % too near{}, "
-               "{:.2f} % seen; replay: measure-views point {} {}\n",
+    fmt::print("{} {:16} point {:3} step {:2} {:12} at ({:.2f} {:.2f} {:.2f}) heading {:.0f}: {:.1f} % too "
+               "near{}, {:.2f} % seen; replay: measure-views point {} {}\n",
                bad.blocked ? "BLOCKED" : "UNSEEN ", drive::nameOf(bad.camera), point.number, bad.step,
-               point.at.x, point.at.y, point.at.z, point.heading, 100 * bad.share,
+               bad.phase, point.at.x, point.at.y, point.at.z, point.heading, 100 * bad.share,
                bad.inside ? ", eye inside" : "", 100 * bad.seen, seed, point.number);
     std::fflush(stdout);
 }
