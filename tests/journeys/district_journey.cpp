@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "game/city/ambiente.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
@@ -102,6 +103,58 @@ TEST_F(InTheDistrict, TheMapFollowsThePlayerUntilTheShopIsEntered) {
     wait(0.3f);
     EXPECT_TRUE(state().invent.areaBuy);
     EXPECT_FALSE(object("MapCamera").shown());
+}
+
+/// As light as whitewash and with hardly a hue, in the evening's light.
+bool isPale(Color8 pixel) {
+    const int lightest = std::max({pixel.r, pixel.g, pixel.b});
+    const int darkest = std::min({pixel.r, pixel.g, pixel.b});
+    return darkest > 145 && lightest - darkest < 60;
+}
+
+/// Square metres of the hillside where houses stand, as a picture of the map shows them clear of the
+/// controls.
+struct Hillside {
+    int seen = 0, pale = 0;
+
+    void look(const Bitmap& picture, const Camera& camera) {
+        constexpr float District = 256, Houses = 110; // metres out from the district's edge
+        constexpr Vec2 ClearOfControls[2]{{0.3f, 0.15f}, {0.78f, 0.8f}}; // of the screen, from the top left
+        const Vec2 low = ClearOfControls[0] * Vec2(picture.size),
+                   high = ClearOfControls[1] * Vec2(picture.size);
+        for (float x = -Houses; x < District + Houses; x += 1) {
+            for (float z = -Houses; z < District + Houses; z += 1) {
+                const float out = std::max({-x, -z, x - District, z - District});
+                const Vec3 screen = camera.toScreen({x, 0, z});
+                const Vec2 pixel{screen.x, float(picture.size.y - 1) - screen.y};
+                if (out < 4 || out > Houses || glm::any(glm::lessThan(pixel, low)) ||
+                    glm::any(glm::greaterThan(pixel, high)))
+                    continue;
+                ++seen;
+                pale += isPale(picture.at(int(pixel.x), int(pixel.y)));
+            }
+        }
+    }
+};
+
+TEST_F(InTheDistrict, OnTheMapTheHillsideHousesShowTheirRoofsAndNotPaleSquares) {
+    // Under it the district's bare slabs are well darker than concrete left white.
+    constexpr std::string_view Evening = "Céu 6";
+    taps({"Menu.BarOn"});
+    for (int sky = 0; sky < game::Ambiente::SkyCount && !shows(Evening); ++sky) taps({"Ambiente.CeuVai"});
+    ASSERT_TRUE(shows(Evening));
+    Hillside hillside;
+    for (const layout::Limit& limit : layout::Limits) {
+        go(limit.back.position);
+        taps({"Piso.MapOn"}, 1);
+        const Bitmap shown = picture();
+        ASSERT_EQ(drawingCamera().object().name, "MapCamera");
+        hillside.look(shown, drawingCamera());
+        taps({"Piso.MapOff"});
+    }
+    ASSERT_GT(hillside.seen, 5000);
+    EXPECT_LT(float(hillside.pale) / float(hillside.seen), 0.01f)
+        << hillside.pale << " of " << hillside.seen << " square metres of hillside are pale";
 }
 
 TEST_F(InTheDistrict, MusicStopsWhereADuelIsOfferedAndStartsAgainInTheNextArea) {

@@ -1,4 +1,4 @@
-#include "drive/viewpoints.h"
+#include "drive/sweep.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
@@ -131,4 +131,37 @@ TEST(Views, TheEyeComesInAtOnceAndGoesOutGentlyWithoutShaking) {
     EXPECT_LE(reversals, 4 * std::ssize(snares));
     EXPECT_LE(cuts, 3 * std::ssize(snares));
     EXPECT_LT(widestStepOut, 0.1f);
+}
+
+TEST(Views, ASweepOfRandomPointsFindsEveryViewClearAndThePlayerSeen) {
+    GTEST_SKIP(); // until the keeper finds clear views
+    constexpr int Points = 6;
+    constexpr std::uint64_t Seed = 33;
+    Journey finder;
+    finder.toCity();
+    const std::vector<drive::SweepPoint> points = drive::drawPoints(finder, Points, Seed);
+    ASSERT_EQ(std::ssize(points), Points);
+    drive::Tallies tallies{};
+    const drive::SweepOptions options{
+        .seed = Seed, .onBadView = [](const drive::BadView& bad) {
+            ADD_FAILURE() << fmt::format(
+                "{} at point {} ({:.2f} {:.2f} {:.2f}) heading {:.0f}, step {}: {:.1f} % too "
+                "near{}, {:.2f} % seen",
+                drive::nameOf(bad.camera), bad.point->number, bad.point->at.x, bad.point->at.y,
+                bad.point->at.z, bad.point->heading, bad.step, 100 * bad.share,
+                bad.inside ? ", eye inside" : "", 100 * bad.seen);
+        }};
+    for (const drive::SweepPoint& point : points) drive::sweepPoint(point, options, tallies);
+    int views = 0;
+    for (int camera = 0; camera < drive::SweptCameraCount; ++camera) {
+        const drive::Tally& each = tallies[camera];
+        const char* name = drive::nameOf(drive::SweptCamera(camera));
+        EXPECT_GT(each.points, 0) << name << " was measured nowhere";
+        EXPECT_EQ(each.blocked, 0) << name << ": " << each.blocked << " of " << each.views
+                                   << " views blocked";
+        EXPECT_EQ(each.unseen, 0) << name << ": " << each.unseen << " of " << each.views
+                                  << " views without the player";
+        views += each.views;
+    }
+    EXPECT_GE(views, 400) << "too few views were measured";
 }

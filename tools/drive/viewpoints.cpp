@@ -77,10 +77,6 @@ std::optional<Snare> snareAt(PhysicsWorld& physics, Vec3 floor) {
     return Snare{at, yawOf(-toWall)};
 }
 
-float eyeYaw(Pilot& pilot) {
-    return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
-}
-
 void measure(Pilot& pilot, Pursuit pursuit, const Object& head, Worst& worst,
              const std::filesystem::path& worstShot) {
     const Eye eye = pilot.eye();
@@ -89,19 +85,6 @@ void measure(Pilot& pilot, Pursuit pursuit, const Object& head, Worst& worst,
     if (share < worst.share) return;
     worst.share = share, worst.eye = eye.at;
     if (!worstShot.empty()) pilot.shot(worstShot);
-}
-
-bool fly(Pilot& pilot) {
-    // The rivals would cut a line that stays low by a wall.
-    for (int number = 1; number <= game::RivalCount; ++number)
-        pilot.object(fmt::format("B{:02}Rig", number)).hide();
-    try {
-        pilot.launch(12);
-    } catch (const Refusal&) {
-        return false;
-    }
-    pilot.wait(2);
-    return pilot.state().eixo.ativo;
 }
 
 bool board(Pilot& pilot, const Snare& snare, const Kit& kit) {
@@ -127,6 +110,23 @@ const Object& headOf(Pilot& pilot) {
             nearest = object.get();
     if (!nearest) throw Refusal("the player has no head");
     return *nearest;
+}
+
+float eyeYaw(Pilot& pilot) {
+    return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
+}
+
+bool fly(Pilot& pilot) {
+    // The rivals would cut a line that stays low by a wall.
+    for (int number = 1; number <= game::RivalCount; ++number)
+        pilot.object(fmt::format("B{:02}Rig", number)).hide();
+    try {
+        pilot.launch(12);
+    } catch (const Refusal&) {
+        return false;
+    }
+    pilot.wait(2);
+    return pilot.state().eixo.ativo;
 }
 
 std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
@@ -159,14 +159,14 @@ std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
 
 float tooNear(Pursuit pursuit, float eyeToHead) {
     constexpr float OnFoot = 0.3f, Share = 0.8f, Flying = 4, InVehicle = 1;
-    // The player's own head and shoulders lie nearer than the head's middle.
+    // Metres: the player's own head and shoulders, round the head, are no wall.
     constexpr float HeadAndShoulders = 0.45f;
-    const float player = std::min(Share * eyeToHead, eyeToHead - HeadAndShoulders);
+    const float beforeThePlayer = std::min(Share * eyeToHead, eyeToHead - HeadAndShoulders);
     switch (pursuit) {
     case Pursuit::OnFoot: return OnFoot;
-    case Pursuit::Flying: return std::min(player, Flying);
+    case Pursuit::Flying: return std::min(beforeThePlayer, Flying);
     case Pursuit::Riding:
-    case Pursuit::Driving: return std::min(player, InVehicle);
+    case Pursuit::Driving: return std::min(beforeThePlayer, InVehicle);
     }
     return OnFoot;
 }

@@ -76,7 +76,7 @@ void addWashing(Site& site, float length) {
 }
 
 void addWaterTank(Site& site) {
-    site.shell(cell::Plain, rgb(0x2E86DE)).lathe({{0, 1.3f}, {0.86f, 1.05f}, {0.66f, 0}}, 6);
+    site.shell(cell::Plain, TankBlue).lathe({{0, 1.3f}, {0.86f, 1.05f}, {0.66f, 0}}, 6);
     site.trim(cell::Plain, rgb(0x1F66B8)).lathe({{0.9f, 1.08f}, {0.9f, 0.94f}}, 6);
 }
 

@@ -12,6 +12,8 @@ void addWires(Site& site, Vec3 from, Vec3 to);
 void addBunting(Site& site, Vec3 from, Vec3 to);
 /// A washing line along x.
 void addWashing(Site& site, float length);
+/// The plastic of the tanks on the roofs.
+inline constexpr Color TankBlue = rgb(0x2E86DE);
 void addWaterTank(Site& site);
 void addGardenLamp(Site& site);
 /// One that somebody is to sit on must not be solid.

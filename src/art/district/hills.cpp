@@ -3,7 +3,9 @@
 #include "art/district/houses.h"
 #include "art/district/shapes.h"
 
+#include <algorithm>
 #include <glm/gtc/noise.hpp>
+#include <optional>
 
 namespace art {
 namespace {
@@ -76,19 +78,93 @@ void addCopse(MeshBuilder& builder, Random& random) {
     builder.lathe({{0, radius * 1.15f}, {radius * 0.8f, radius * 0.8f}, {radius, -1}}, 5);
 }
 
-/// Houses crowd some slopes and woods take the others.
-MeshRef settlement(float fromYaw, float toYaw, Random& random) {
-    MeshBuilder builder;
-    for (int i = 0; i < 65; ++i) {
-        const float yaw = random.real(fromYaw, toYaw);
-        const float beyond = random.real(4, 105);
-        const Vec3 place = groundAt(yaw, beyond);
-        const bool built = glm::simplex(place / 110.0f) + random.real(-0.3f, 0.3f) > beyond / 110 - 0.85f;
-        builder.within({place + axis::Up * 0.5f, euler(0, yaw + random.real(-20, 20), 0)}, [&] {
-            if (!built) return addCopse(builder, random);
-            addFarHouse(builder, random, {random.real(6, 9), random.real(6, 8)}, random.between(1, 2));
-        });
+/// The compass bearing up the slope of the ground at a place on it, in degrees.
+float uphill(float yaw, float beyond) {
+    constexpr float Step = 0.5f; // degrees round, and metres out
+    const Vec3 along = groundAt(yaw + Step, beyond) - groundAt(yaw - Step, beyond);
+    const Vec3 out = groundAt(yaw, beyond + Step) - groundAt(yaw, beyond - Step);
+    const Vec3 cross = glm::cross(along, out);
+    // The upward normal leans down the slope.
+    const Vec3 normal = cross.y < 0 ? -cross : cross;
+    return glm::degrees(std::atan2(-normal.x, -normal.z));
+}
+
+/// Metres along a terrace for each degree of bearing.
+float metresPerDegree(float yaw, float beyond) {
+    const Vec3 step = groundAt(yaw + 1, beyond) - groundAt(yaw, beyond);
+    return glm::length(Vec2(step.x, step.z));
+}
+
+/// A house or, where nobody built, a copse, centred on a place of a terrace.
+void addPlot(MeshBuilder& builder, Random& random, float yaw, float beyond, Vec2 size) {
+    const Vec3 place = groundAt(yaw, beyond);
+    const bool built = glm::simplex(place / 110.0f) + random.real(-0.3f, 0.3f) > beyond / 110 - 0.85f;
+    // Its back to the slope, so that its frontage runs along the terrace and its front looks down the hill.
+    builder.within({place + axis::Up * 0.5f, euler(0, uphill(yaw, beyond) + random.real(-3, 3), 0)}, [&] {
+        if (!built) return addCopse(builder, random);
+        addFarHouse(builder, random, size, random.between(1, 2));
+    });
+}
+
+/// Where the houses stand, in metres outside the district.
+constexpr float NearestHouse = 4, FarthestHouse = 105;
+
+/// How far out, at a bearing, the ground comes up to a height; none if it stays lower where houses stand.
+std::optional<float> reach(float yaw, float height) {
+    constexpr int Halvings = 14;
+    float low = 0, high = FarthestHouse;
+    if (groundAt(yaw, high).y < height) return std::nullopt;
+    for (int halving = 0; halving < Halvings; ++halving) {
+        const float middle = (low + high) / 2;
+        (groundAt(yaw, middle).y < height ? low : high) = middle;
     }
+    if (high < NearestHouse) return std::nullopt;
+    return high;
+}
+
+/// The middles of the plots taken so far, so that no two come too near where terraces draw together.
+class Plots {
+public:
+    bool take(Vec3 place) {
+        constexpr float Apart = 8; // metres
+        const Vec2 middle{place.x, place.z};
+        if (std::ranges::any_of(taken_, [&](Vec2 other) { return glm::distance(other, middle) < Apart; }))
+            return false;
+        taken_.push_back(middle);
+        return true;
+    }
+
+private:
+    std::vector<Vec2> taken_;
+};
+
+/// A row of plots along the contour of the ground at that height, between two bearings.
+void addTerrace(MeshBuilder& builder, Random& random, Plots& plots, float fromYaw, float toYaw, float level) {
+    constexpr float SkipDegrees = 1; // where the ground does not come up to the terrace
+    for (float yaw = fromYaw + random.real(0, 2); yaw < toYaw;) {
+        const Vec2 size{random.real(6, 9), random.real(6, 7.5f)};
+        const std::optional<float> beyond = reach(yaw, level);
+        if (!beyond) {
+            yaw += SkipDegrees;
+            continue;
+        }
+        const float degrees = size.x / metresPerDegree(yaw, *beyond);
+        if (yaw + degrees > toYaw) return;
+        const float middle = yaw + degrees / 2;
+        if (const std::optional<float> at = reach(middle, level); at && plots.take(groundAt(middle, *at)))
+            addPlot(builder, random, middle, *at, size);
+        yaw += degrees + random.real(1, 5) / metresPerDegree(yaw, *beyond);
+    }
+}
+
+/// Houses stand in rows on terraces cut level into the slope, one every dozen metres or so up it; they crowd
+/// some slopes, and woods take the others.
+MeshRef settlement(float fromYaw, float toYaw, Random& random) {
+    const float middle = (fromYaw + toYaw) / 2;
+    Plots plots;
+    MeshBuilder builder;
+    for (float out = NearestHouse; out < FarthestHouse; out += random.real(11, 14))
+        addTerrace(builder, random, plots, fromYaw, toYaw, groundAt(middle, out).y);
     for (const Peak& peak : Peaks) {
         const Vec2 way = peak.at - Middle;
         const float yaw = std::fmod(glm::degrees(std::atan2(way.x, way.y)) + 360, 360.0f);

@@ -31,9 +31,37 @@ void addShopFront(Site& site, float width, const Cell& sign) {
     addBoard(site, sign, {0, 2.62f, -0.2f}, span + 0.3f);
 }
 
+namespace {
+
+/// The eaves stand out this far from the walls.
+constexpr float Overhang = 0.5f;
+
+/// The length of the ridge of a hip roof over those eaves: its slopes are about as steep all round.
+float ridgeOver(const Plot& eaves) {
+    return std::max(eaves.size().x - eaves.size().y * 0.7f, 0.0f);
+}
+
+/// A bare slab within a parapet in the walls' colour, with a water tank near a back corner, as the flat roofs
+/// of the district look from above.
+void addFarSlab(MeshBuilder& builder, const Plot& plot, float height, Color walls) {
+    constexpr float Parapet = 0.6f, Sunk = 0.12f; // metres, the width of its top and the slab below it
+    constexpr Vec2 Tank{1.5f, 1.2f};              // metres across and high
+    builder.color = walls;
+    builder.uv = cell::Plain.on(cell::Sheet);
+    mat(builder, plot, height);
+    builder.color = SlabConcrete;
+    builder.uv = cell::Concrete.on(cell::Sheet);
+    mat(builder, plot.grown(-Parapet), height + Sunk);
+    builder.color = TankBlue;
+    builder.uv = cell::Plain.on(cell::Sheet);
+    block(builder, around({plot.min.x + 1.4f, plot.max.y - 1.4f}, Vec2(Tank.x)), height, height + Tank.y);
+}
+
+} // namespace
+
 void addTiledRoof(Site& site, const Plot& walls, float bottom, float rise) {
-    const Plot eaves = walls.grown(0.5f);
-    const float ridge = std::max(eaves.size().x - eaves.size().y * 0.7f, 0.0f);
+    const Plot eaves = walls.grown(Overhang);
+    const float ridge = ridgeOver(eaves);
     hipRoof(site.shell(cell::RoofTiles, shade(color::White, site.random.real(0.82f, 1))), eaves, bottom,
             bottom + rise, ridge);
     MeshBuilder& boards = site.trim(cell::Plain, rgb(0xF2E8D8));
@@ -46,15 +74,17 @@ void addFarHouse(MeshBuilder& builder, Random& random, Vec2 size, int storeys) {
     constexpr Color BareBrick = rgb(0xE58A55);
     const Plot plot = around({}, size);
     const float height = float(storeys) * StoreyHeight;
-    builder.color = random.chance(0.3f) ? BareBrick : random.pick(PlasterColours);
+    const Color walls = random.chance(0.3f) ? BareBrick : random.pick(PlasterColours);
+    builder.color = walls;
     builder.uv = cell::FarWall.next(storeys - 1).on(cell::Sheet);
     sides(builder, plot, 0, height);
     builder.uv = cell::Concrete.on(cell::Sheet);
     panel(builder, {0, -4, plot.min.y}, {size.x, 4});
+    if (random.chance(0.45f)) return addFarSlab(builder, plot, height, walls);
+    const Plot eaves = plot.grown(Overhang);
     builder.color = color::White;
-    if (random.chance(0.45f)) return mat(builder, plot, height);
     builder.uv = cell::RoofTiles.on(cell::Sheet);
-    hipRoof(builder, plot.grown(0.5f), height, height + 1.8f);
+    hipRoof(builder, eaves, height, height + 1.8f, ridgeOver(eaves));
 }
 
 } // namespace art

@@ -107,7 +107,7 @@ void addFlatRoof(Site& site, const Plot& plot, float level, float room, const St
         MeshBuilder& wall = site.shell(cell::Concrete, glm::mix(style.finish.colour, SlabEdge, 0.6f));
         sides(wall, plot.grown(0.08f), -0.15f, parapet);
         sides(wall, {{plot.max.x, plot.min.y}, {plot.min.x, plot.max.y}}, 0, parapet);
-        mat(site.shell(cell::Concrete, rgb(0xCFC6B8)), plot, 0);
+        mat(site.shell(cell::Concrete, SlabConcrete), plot, 0);
         site.at(lift(plot.min + Vec2(1.4f, 1.8f), 0), 0, [&] { addWaterTank(site); });
         if (site.random.chance(0.6f))
             site.at({plot.centre().x + 1.1f, 0, plot.min.y + 1}, 0,

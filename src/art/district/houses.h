@@ -6,6 +6,8 @@
 namespace art {
 
 constexpr float StoreyHeight = 3.1f;
+/// The bare concrete of a flat roof.
+inline constexpr Color SlabConcrete = rgb(0xCFC6B8);
 
 inline constexpr std::array<Color, 10> PlasterColours{
     rgb(0xFFD35E), rgb(0x74CFE0), rgb(0xFF9C8A), rgb(0xA8DE7C), rgb(0xFFF1D6),
