@@ -33,8 +33,8 @@ constexpr int MostTries = 200;
 
 /// Of the picture, the share that may lie too near the eye, on foot, flying and in a vehicle.
 constexpr float OnFootAllowed = 0.02f, FlyingAllowed = 0.05f, InVehicleAllowed = 0.02f;
-/// Of the picture, what must show the player or the vehicle.
-constexpr float SeenAtLeast = 0.003f;
+/// Of the picture, what must show the player or the vehicle: a player standing some 12 m off, seen whole.
+constexpr float SeenAtLeast = 0.001f;
 /// Metres from the head within which the view looks from the head, and the body has faded.
 constexpr float FirstPersonWithin = 0.35f;
 

@@ -45,6 +45,16 @@ constexpr float LookingOut = -2, Blocked = -3;
 constexpr std::size_t TriesPerFrame = 3;
 /// Metres that the focus may move in a frame before the view counts as cut to a new place.
 constexpr float JumpDistance = 2;
+/// Of the picture's half sizes, the part that the player's head and middle are kept within, and the rate at
+/// which the view turns to keep them there.
+constexpr float Framed = 0.85f;
+constexpr float FramingRate = 6;
+/// How much wider the view may grow to hold both the player and what its rig films, and the degrees from
+/// the middle that it may be asked to hold.
+constexpr float MostWidening = 1.8f;
+constexpr float MostFramed = 80;
+/// Of the way from the feet to the head, the body's middle.
+constexpr float BodyMiddle = 0.5f;
 /// Degrees a second, at most, and the rate at which the eye glides from one turn to the next.
 constexpr float GlideSpeed = 150;
 constexpr float GlideRate = 5;
@@ -82,7 +92,8 @@ void ViewKeeper::lateFrame(float dt) {
             }
     for (const Kept& kept : links_.cameras)
         if (!keeping || kept.camera != keeping->camera)
-            kept.camera->eyeShift = {}, kept.camera->eyeTurn = {1, 0, 0, 0}, kept.camera->seeThrough = 0;
+            kept.camera->eyeShift = {}, kept.camera->eyeTurn = {1, 0, 0, 0}, kept.camera->eyeWidening = 1,
+            kept.camera->seeThrough = 0;
     if (keeping) return keep(*keeping, dt);
     kept_ = nullptr;
     firstPerson_ = false;
@@ -106,7 +117,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     focus_ = from;
     wanted_ = kept.camera->object().drawnPose();
     armLength_ = glm::distance(focus_, wanted_.position);
-    halfSize_ = View(*kept.camera).halfSize * WiderSight;
+    halfSize_ = View(*kept.camera).halfSize / kept.camera->eyeWidening * WiderSight;
     if (armLength_ <= 0) return;
 
     choose(kept, jumped);
@@ -121,7 +132,8 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         pose = turned(turn_);
         free = clearShare(kept, pose);
     }
-    firstPerson_ = targetWorth_ < 0;
+    // Nearer the head than where the body is whole, the picture would be the inside of a shoulder.
+    firstPerson_ = targetWorth_ < 0 || free * armLength_ < WholeFrom;
     if (firstPerson_) free = 0;
     // In at once; out gently, once the way has stayed clear for a while.
     if (jumped || cut || free < share_) {
@@ -133,8 +145,14 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / armLength_});
     }
     const Vec3 eye = blend(focus_, pose.position, share_);
+    const Framing framing = firstPerson_ ? Framing{} : framingFor(eye, pose.rotation);
+    framing_.turn = jumped ? framing.turn : approach(framing_.turn, framing.turn, FramingRate, dt);
+    framing_.widening =
+        jumped ? framing.widening : approach(framing_.widening, framing.widening, FramingRate, dt);
     kept.camera->eyeShift = eye - wanted_.position;
-    kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
+    kept.camera->eyeTurn =
+        pose.rotation * euler(framing_.turn.x, framing_.turn.y, 0) * glm::conjugate(wanted_.rotation);
+    kept.camera->eyeWidening = framing_.widening;
     const float eyeToHead = glm::distance(eye, links_.head.drawnPosition());
     // Leaves between the eye and the player let the player be seen.
     kept.camera->seeThrough = SightShare * eyeToHead;
@@ -168,6 +186,26 @@ float ViewKeeper::worth(const Kept& kept, ViewTurn turn) {
     const float share = clearShare(kept, pose);
     if (share >= roomShare()) return share - costOf(turn);
     return clearSight(kept, {focus_, pose.rotation}) ? LookingOut - costOf(turn) : Blocked;
+}
+
+ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
+    const Vec3 head = links_.head.drawnPosition(), feet = links_.axis.drawnPosition();
+    const Vec2 limit = glm::degrees(glm::atan(halfSize_ * (Framed / WiderSight)));
+    // Degrees across and up from the middle of the picture, where the rig's subject lies.
+    Vec2 lowest{0}, highest{0};
+    for (const Vec3 point : {head, blend(feet, head, BodyMiddle)}) {
+        const Vec3 local = glm::conjugate(rotation) * (point - eye);
+        const Vec2 angles = glm::degrees(Vec2(std::atan2(local.x, local.z), std::atan2(local.y, local.z)));
+        lowest = glm::min(lowest, angles), highest = glm::max(highest, angles);
+    }
+    const Vec2 spread = (highest - lowest) / 2.0f;
+    const Vec2 wanted =
+        glm::tan(glm::radians(glm::min(spread, Vec2(MostFramed)))) / glm::tan(glm::radians(limit));
+    const float widening = std::clamp(std::max(wanted.x, wanted.y), 1.0f, MostWidening);
+    const Vec2 wide = glm::degrees(glm::atan(glm::tan(glm::radians(limit)) * widening));
+    // Turned as little as brings both within the edges; past that, the player before the subject.
+    const Vec2 over = glm::max(highest - wide, Vec2(0)) + glm::min(lowest + wide, Vec2(0));
+    return {{-over.y, over.x}, widening};
 }
 
 float ViewKeeper::roomShare() const {

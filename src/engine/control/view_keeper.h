@@ -72,11 +72,11 @@ public:
     bool firstPerson() const { return firstPerson_; }
 
 private:
-    /// Where a turn puts the eye, with nothing between it and the head.
-    struct Placed {
-        Pose pose;
-        /// Metres from the focus.
-        float distance;
+    /// How the view is turned and widened to keep the player in it beside what its rig films.
+    struct Framing {
+        /// Degrees of pitch and yaw.
+        Vec2 turn{};
+        float widening = 1;
     };
 
     /// Where the eye is kept in sight of.
@@ -87,7 +87,9 @@ private:
     /// Of a turn, how good a view it gives: how much of the rig's distance the eye keeps, less a cost for
     /// turning, below 0 where not even the head sees clear.
     float worth(const Kept& kept, ViewTurn turn);
+    /// The rig's pose, turned about the focus.
     Pose turned(ViewTurn turn) const;
+    Framing framingFor(Vec3 eye, Quat rotation) const;
     /// Of the rig's distance, the least that the eye needs to film the player from.
     float roomShare() const;
     /// The farthest clear place along the turned rig's arm, 0 at the focus.
@@ -108,6 +110,7 @@ private:
     float armLength_ = 0;
 
     ViewTurn turn_{}, target_{};
+    Framing framing_;
     float targetWorth_ = 0;
     /// The next of the camera's turns to try.
     std::size_t nextTry_ = 0;

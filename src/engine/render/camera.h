@@ -28,6 +28,9 @@ public:
     /// In the world's axes: how the eye is turned from its object, where something keeps it from looking
     /// from where its rig put it.
     Quat eyeTurn{1, 0, 0, 0};
+    /// How much wider and taller the eye sees than `fieldOfView` says, where something must fit in what its
+    /// rig films.
+    float eyeWidening = 1;
     /// Metres: cut-outs nearer the eye than this dissolve, as leaves do between the eye and the one that it
     /// follows. Those within 1.3 m always do.
     float seeThrough = 0;
