@@ -8,6 +8,11 @@
 namespace engine::ui {
 namespace {
 
+/// Real seconds after a tap on a hammered control during which a finger that lands where it was, once it
+/// has gone, is still taken as meant for it: longer than the gaps in the fastest hammering, and shorter
+/// than it takes to see what has come in its place.
+constexpr double StrayTapSeconds = 0.5;
+
 /// Calls `visit(widget, placement)` for each enabled `T` on and under an element, back to front.
 template <class T, class Visit>
 void forEach(const Element& element, const Placement& placement, const Visit& visit) {
@@ -63,13 +68,33 @@ void Canvas::handle(const PointerEvent& event) {
 }
 
 void Canvas::press(const PointerEvent& event) {
+    if (strayTap(event.position)) return;
     Control* control = controlAt(event.position);
     if (openField_ && control != openField_) openField_->close();
-    if (!control || std::ranges::count(fingers_, control, &Finger::control) > 0) return;
-    if (!control->usable) control = listAround(*control);
+    if (control && !control->usable) control = listAround(*control);
     if (!control) return;
+    if (control->hammered()) rememberHammered(*control);
+    if (std::ranges::count(fingers_, control, &Finger::control) > 0)
+        return control->onPressAgain(event.position);
     fingers_.push_back({event.id, control, event.position});
     control->onPress(event.position);
+}
+
+bool Canvas::strayTap(Vec2 point) {
+    const double now = scene_.clock.realNow();
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return now - tapped.at > StrayTapSeconds; });
+    for (Hammered& tapped : hammered_) {
+        if (tapped.control->active() || !tapped.box.contains(point)) continue;
+        // The hammering goes on, and so does the time that it may go on for.
+        tapped.at = now;
+        return true;
+    }
+    return false;
+}
+
+void Canvas::rememberHammered(const Control& control) {
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return tapped.control == &control; });
+    hammered_.push_back({&control, Placement::of(control.element()).bounds(), scene_.clock.realNow()});
 }
 
 void Canvas::drag(Finger& finger, Vec2 point) {
@@ -106,6 +131,7 @@ void Canvas::afterFrame(float) {
 
 void Canvas::forget(const Control& control) {
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.control == &control; });
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return tapped.control == &control; });
     if (openField_ == &control) openField_ = nullptr;
 }
 
@@ -118,11 +144,13 @@ bool Canvas::typing() const {
 }
 
 Control* Canvas::controlAt(Vec2 pixels) {
-    Control* topmost = nullptr;
+    Control *topmost = nullptr, *topmostNotStick = nullptr;
     forEach<Control>(root_, Placement::of(root_), [&](Control& control, const Placement& placement) {
-        if (placement.contains(pixels)) topmost = &control;
+        if (!placement.contains(pixels)) return;
+        topmost = &control;
+        if (!dynamic_cast<const StickArea*>(&control)) topmostNotStick = &control;
     });
-    return topmost;
+    return topmostNotStick ? topmostNotStick : topmost;
 }
 
 std::vector<PlacedControl> Canvas::visibleControls() {

@@ -4,6 +4,7 @@
 #include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/placement.h"
 
 namespace engine::ui {
 
@@ -41,7 +42,8 @@ public:
     /// Whether a text field is open.
     bool typing() const;
 
-    /// The control that a finger at that point would get, if any.
+    /// The control that a finger at that point would get, if any. A stick's area, which is wide and unseen,
+    /// gives way to any other control there, whatever their order.
     Control* controlAt(Vec2 pixels);
     /// The usable controls on the screen, back to front.
     std::vector<PlacedControl> visibleControls();
@@ -64,7 +66,18 @@ private:
         Vec2 downAt;
     };
 
+    /// Where a hammered control was when a finger last came down on it, in pixels, and when, in real
+    /// seconds.
+    struct Hammered {
+        const Control* control;
+        Box box;
+        double at;
+    };
+
     void press(const PointerEvent& event);
+    /// Whether a finger at that point is one more of the taps that a hammered control has just left behind.
+    bool strayTap(Vec2 point);
+    void rememberHammered(const Control& control);
     void drag(Finger& finger, Vec2 point);
     void release(std::size_t index, bool inside);
     void releaseHidden();
@@ -73,6 +86,7 @@ private:
     Scene& scene_;
     Element& root_;
     std::vector<Finger> fingers_;
+    std::vector<Hammered> hammered_;
     TextField* openField_ = nullptr;
 };
 
