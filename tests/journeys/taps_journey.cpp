@@ -80,6 +80,52 @@ struct Taps : testing::Test, drive::Sparring {
     }
 };
 
+/// Where the buttons and the texts on the screen are, as the tools see them.
+std::vector<ui::Box> buttonsAndTexts(ui::Canvas& canvas) {
+    std::vector<ui::Box> boxes;
+    for (const auto& [control, min, max] : canvas.visibleControls())
+        if (!dynamic_cast<const ui::StickArea*>(control) && !control->operations().empty())
+            boxes.push_back({min, max});
+    for (const auto& [text, min, max] : canvas.visibleLabels()) boxes.push_back({min, max});
+    return boxes;
+}
+
+/// A text on the screen, and the piece of the HUD that it belongs to: what lies directly in one of its
+/// layers, which are the canvas's children and those of its "Play".
+struct PlacedText {
+    ui::Box box;
+    const Object* piece;
+};
+
+std::vector<PlacedText> textsByPiece(ui::Canvas& canvas) {
+    const Object& root = canvas.root().object();
+    const auto isLayer = [&](const Object* at) {
+        return at->parent() == &root ||
+               (at->parent() && at->parent()->name == "Play" && at->parent()->parent() == &root);
+    };
+    std::vector<PlacedText> texts;
+    std::function<void(const Object&, const Object*)> visit = [&](const Object& at, const Object* piece) {
+        if (!at.shown()) return;
+        if (!piece && at.parent() && isLayer(at.parent())) piece = &at;
+        if (const auto* text = at.find<ui::Text>(); text && text->enabled()) {
+            const ui::Box box = ui::Placement::of(text->element()).bounds();
+            for (const auto& [words, min, max] : canvas.visibleLabels())
+                if (words == text->text() && min == box.min && max == box.max) texts.push_back({box, piece});
+        }
+        for (const Object* child : at.children()) visit(*child, piece);
+    };
+    visit(root, nullptr);
+    return texts;
+}
+
+bool overlap(const ui::Box& one, const ui::Box& other) {
+    return !one.within(other).empty();
+}
+
+std::string describe(const ui::Box& box) {
+    return fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}]", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 TEST_F(Taps, AFingerOnTheAdvertOfferOrOnAPrizeIsNotTheWalkingSticks) {
     ASSERT_TRUE(until([&] { return state().menu.clockS == 25; }, 60));
     state().menu.clockM = 2;
@@ -187,6 +233,59 @@ TEST_F(Taps, TapsMeantForTheTugOfWarDoNotFallOnWhatTakesItsPlace) {
     tap("MovPlayer.InventOn");
     wait(1);
     EXPECT_TRUE(state().invent.open);
+}
+
+TEST_F(Taps, TheRivalsMarkersAndTheTutorialsBarCoverNoButtonAndNoFigure) {
+    // The tutorial comes with the first kite that is taken out, here at the kite shop's stall, whose sign
+    // is up at the top of the screen.
+    wait(2);
+    go(Vec3(115, 10.3f, 80));
+    taps({"MovPlayer.InventOn", "Invent.InvReady"}, 1);
+    int framesChecked = 0, markersSeen = 0, coveringFrames = 0, tutorialFrames = 0;
+    std::string firstCover;
+    afterEachFrame = [&] {
+        ui::Canvas& canvas = app().canvas();
+        const std::vector<ui::Box> kept = buttonsAndTexts(canvas);
+        const std::vector<PlacedText> texts = textsByPiece(canvas);
+        tutorialFrames += shows("Tutorial de Pipa") && shows("Loja de pipas");
+        bool covering = false;
+        // No piece of the HUD, such as a panel, a notice or the tutorial, lies over the texts of another.
+        for (const auto& [box, piece] : texts)
+            for (const auto& [otherBox, otherPiece] : texts)
+                if (piece != otherPiece && overlap(box, otherBox)) {
+                    covering = true;
+                    if (firstCover.empty())
+                        firstCover = "texts at " + describe(box) + " and " + describe(otherBox);
+                }
+        for (int number = 1; number <= RivalCount; ++number) {
+            const auto& pin = *object(fmt::format("B{:02}MarkerPin", number)).find<ui::Image>();
+            if (!pin.enabled()) continue;
+            ++markersSeen;
+            const ui::Box drawn = ui::Placement::of(pin.element()).bounds();
+            for (const ui::Box& box : kept)
+                if (overlap(drawn, box)) {
+                    covering = true;
+                    if (firstCover.empty())
+                        firstCover =
+                            fmt::format("marker {} {} over {}", number, describe(drawn), describe(box));
+                }
+        }
+        coveringFrames += covering;
+        ++framesChecked;
+    };
+    wait(14);
+    hold("Eixo.vaiOn", 6);
+    // The rivals fly all about, and the view turns round the sky, so that the markers sweep the edges.
+    for (const Vec2 turn : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(1, 1), Vec2(-1, -1)}) {
+        stick("UiPipaLook", turn);
+        wait(4);
+        liftStick("UiPipaLook");
+        wait(1);
+    }
+    afterEachFrame = nullptr;
+    EXPECT_GT(tutorialFrames, 20);
+    EXPECT_GT(markersSeen, 500);
+    EXPECT_EQ(coveringFrames, 0) << "of " << framesChecked << " frames; the first: " << firstCover;
 }
 
 } // namespace

@@ -54,6 +54,11 @@ public:
     /// In pixels.
     Vec2 screenSize() const { return Vec2(scene_.screenSize); }
 
+    /// Keeps an element off the buttons and the texts on the screen, but for those under `family`, which is
+    /// by default the element itself. At the end of each frame it goes to the nearest place where it covers
+    /// none: from where the rules put it or, with `fromHome`, from where it was when this was called.
+    void keepClear(Element& element, const Element* family = nullptr, bool fromHome = false);
+
     void afterFrame(float dt) override;
 
 private:
@@ -74,6 +79,19 @@ private:
         double at;
     };
 
+    /// An element that is kept off the buttons and the texts of others.
+    struct Clearing {
+        Element* element;
+        const Element* family;
+        std::optional<Vec2> home;
+    };
+
+    /// A button or a text, in pixels, and its element.
+    struct Kept {
+        Box box;
+        const Element* element;
+    };
+
     void press(const PointerEvent& event);
     /// Whether a finger at that point is one more of the taps that a hammered control has just left behind.
     bool strayTap(Vec2 point);
@@ -83,10 +101,19 @@ private:
     void releaseHidden();
     void forget(const Control& control);
 
+    std::vector<Kept> buttonsAndTexts();
+    /// The nearest point to `at` where a box of that half size, centred there, covers nothing kept but what
+    /// lies under `family`; none if there is no such point beside them with the box's middle on the screen.
+    std::optional<Vec2> clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half, const Element& family);
+    /// Whether it moved.
+    bool clear(const Clearing& clearing, const std::vector<Kept>& kept);
+    void clearAll();
+
     Scene& scene_;
     Element& root_;
     std::vector<Finger> fingers_;
     std::vector<Hammered> hammered_;
+    std::vector<Clearing> clearings_;
     TextField* openField_ = nullptr;
 };
 
