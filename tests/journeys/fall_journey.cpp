@@ -67,4 +67,54 @@ TEST(Fall, ACarRunsOverAPlayerWhoIsChangingClothesInTheRoad) {
     EXPECT_TRUE(game.walkTo(game.where("Player") + Vec3(0, 0, 4), 4));
 }
 
+/// The lowest that the player's feet and the limbs of the rag-doll come, as long as it runs.
+class Lowest {
+public:
+    explicit Lowest(Journey& game) : game_(game) {
+        game.afterEachFrame = [this] { note(); };
+    }
+    ~Lowest() { game_.afterEachFrame = {}; }
+
+    float feet = std::numeric_limits<float>::max();
+    float limbs = std::numeric_limits<float>::max();
+
+private:
+    void note() {
+        feet = std::min(feet, game_.where("Player").y);
+        const Object& doll = game_.object("RagDoll");
+        if (!doll.shown()) return;
+        for (const Object* limb : doll.children()) limbs = std::min(limbs, limb->position().y);
+    }
+
+    Journey& game_;
+};
+
+// A car that carried on over a body lying in the road pressed its limbs down through the street, and
+// with them the player, out of the world.
+TEST(Fall, TheTrafficStopsShortOfABodyLyingInTheRoad) {
+    constexpr float Street = 10;
+    constexpr float MetresAhead = 14;
+    for (const float framesPerSecond : {30.0f, 60.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        Journey game({.framesPerSecond = framesPerSecond});
+        game.toCity();
+        const game::MovPlayerState& player = game.state().movPlayer;
+        Object& car = game.object("Car01");
+        game.place(car.pose() * Vec3(0, 0.2f, MetresAhead));
+        // Knocked down where the player stands, as a crash throws a rider down.
+        game.state().invent.hitCrash = true;
+        ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 1));
+        // Once the body lies still, the car is set straight at it.
+        game.wait(1);
+        const Vec3 body = glm::conjugate(car.rotation()) * (game.where("Player") - car.position());
+        car.setPosition(car.pose() * Vec3(body.x, 0, 0));
+
+        Lowest lowest(game);
+        ASSERT_TRUE(game.until(
+            [&] { return player.onFoot() && game.state().menu.movOff == game::ControlLock::Free; }, 12));
+        EXPECT_GT(lowest.limbs, Street);
+        EXPECT_GT(lowest.feet, Street - 0.05f);
+    }
+}
+
 } // namespace
