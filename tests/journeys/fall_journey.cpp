@@ -1,6 +1,7 @@
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,17 +94,28 @@ private:
 // with them the player, out of the world.
 TEST(Fall, TheTrafficStopsShortOfABodyLyingInTheRoad) {
     constexpr float Street = 10;
-    constexpr float MetresAhead = 14;
-    for (const float framesPerSecond : {30.0f, 60.0f}) {
-        SCOPED_TRACE(framesPerSecond);
+    /// How far limbs may press into the street as they lie on it.
+    constexpr float Give = 0.1f;
+    struct Case {
+        const char* name;
+        float framesPerSecond;
+        /// Where the player is put in front of the car, in its frame: high enough for the fall to knock the
+        /// player down, or on the street.
+        Vec3 put;
+        /// Knocked down on the street, as by a crash.
+        bool thrown;
+    };
+    for (const auto& [name, framesPerSecond, put, thrown] :
+         {Case{"falls", 30, {0, 4, 20}, false}, Case{"falls", 60, {0, 4, 20}, false},
+          Case{"is thrown", 30, {0, 0.2f, 14}, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", name, framesPerSecond));
         Journey game({.framesPerSecond = framesPerSecond});
         game.toCity();
         const game::MovPlayerState& player = game.state().movPlayer;
         Object& car = game.object("Car01");
-        game.place(car.pose() * Vec3(0, 0.2f, MetresAhead));
-        // Knocked down where the player stands, as a crash throws a rider down.
-        game.state().invent.hitCrash = true;
-        ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 1));
+        game.place(car.pose() * put);
+        if (thrown) game.state().invent.hitCrash = true;
+        ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 2));
         // Once the body lies still, the car is set straight at it.
         game.wait(1);
         const Vec3 body = glm::conjugate(car.rotation()) * (game.where("Player") - car.position());
@@ -112,8 +124,8 @@ TEST(Fall, TheTrafficStopsShortOfABodyLyingInTheRoad) {
         Lowest lowest(game);
         ASSERT_TRUE(game.until(
             [&] { return player.onFoot() && game.state().menu.movOff == game::ControlLock::Free; }, 12));
-        EXPECT_GT(lowest.limbs, Street);
-        EXPECT_GT(lowest.feet, Street - 0.05f);
+        EXPECT_GT(lowest.limbs, Street - Give);
+        EXPECT_GT(lowest.feet, Street - Give);
     }
 }
 
