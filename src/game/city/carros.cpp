@@ -73,10 +73,8 @@ void Carros::drive(Car& car, float dt) {
 }
 
 bool Carros::mustWait(const Car& car) const {
-    const MovPlayerState& player = state.movPlayer;
-    if ((player.knockedDown() || player.movAct == PlayerMode::CameraReturn) &&
-        inLane(car.carT, links_.player.position()))
-        return true;
+    // With the controls locked, as from a knock-down's fall to the respawn, the player cannot step aside.
+    if (state.menu.movOff == ControlLock::Locked && inLane(car.carT, links_.player.position())) return true;
     return std::ranges::any_of(cars_, [&](const Car& other) {
         return &other != &car && other.waits && other.carT.shown() && inLane(car.carT, other.carT.position());
     });

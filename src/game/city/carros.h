@@ -70,7 +70,7 @@ private:
     };
 
     void drive(Car& car, float dt);
-    /// Whether the player, down or getting up, or a car that waits, lies just ahead of it.
+    /// Whether a player who cannot move out of its way, or a car that waits, is just ahead of it.
     bool mustWait(const Car& car) const;
     void passWaypoint(Car& car);
     void moveWheels(Car& car, float dt) const;
