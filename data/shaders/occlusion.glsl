@@ -3,6 +3,12 @@ uniform vec4 uLens; // Half the picture's size one metre ahead, and the near and
 varying vec2 vUv;
 
 #ifdef VERTEX
+// What stands in the clearing before the eye may be dissolving, and its pattern would pass for creases in
+// what shows through it: it shades nothing farther off.
+float shading(float neighbour, float here) {
+    return neighbour * clearing.y > 1.0 && here * clearing.y <= 1.0 ? here : neighbour;
+}
+
 void main() {
     vUv = coverScreen();
 }
@@ -13,6 +19,12 @@ const int Pairs = 4;
 // One over the distance ahead, which changes evenly across the picture of any flat surface.
 float nearness(vec2 uv) {
     return mix(1.0 / uLens.z, 1.0 / uLens.w, texture(uPicture, uv).r);
+}
+
+// What stands in the clearing before the eye may be dissolving, and its pattern would pass for creases in
+// what shows through it: it shades nothing farther off.
+float shading(float neighbour, float here) {
+    return neighbour * clearing.y > 1.0 && here * clearing.y <= 1.0 ? here : neighbour;
 }
 
 void main() {
@@ -31,7 +43,8 @@ void main() {
         // A pair that would reach outside the picture is left out.
         offset *= step(abs(offset), min(middle, 1.0 - middle));
         // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
-        float ahead = 1.0 / here - 2.0 / (nearness(middle + offset) + nearness(middle - offset));
+        float sides = shading(nearness(middle + offset), here) + shading(nearness(middle - offset), here);
+        float ahead = 1.0 / here - 2.0 / sides;
         ahead /= Radius * share;
         hidden += saturate(ahead * 2.0 - 0.1) * saturate(1.6 - ahead);
         way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);

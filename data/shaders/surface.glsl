@@ -12,6 +12,9 @@ varying vec3 vShadow;
 varying vec3 vNormal;
 varying vec3 vToSun;
 varying vec3 vToEye;
+#ifdef CUTOUT
+varying float vAhead; // Metres ahead of the eye.
+#endif
 
 // Light is summed on the screen's scale, on which it falls off more gently than the cosine does.
 float sunShare(float cosine) {
@@ -37,6 +40,9 @@ void main() {
     vec3 place = vec4(aPosition, 1.0) * aRows;
     gl_Position = toClip * vec4(place, 1.0);
     vUv = aUv * uTiling.xy + uTiling.zw;
+#ifdef CUTOUT
+    vAhead = dot(place - eye, ahead);
+#endif
 
     // The cofactors keep a normal square to its surface under any scale.
     mat3 rows = mat3(aRows);
@@ -109,17 +115,22 @@ void main() {
 #ifdef CUTOUT
     // The edge is made one pixel wide, and its opacity then chooses how many samples it covers.
     paint.a = saturate((paint.a - 0.5) / (fwidth(paint.a) + 0.01) + 0.6);
-    // A body that fades, as the player's does when the eye comes close, dissolves pixel by pixel in a
-    // pattern fixed to the screen, as far as it is faded, and so never shows its own inside.
+    // A body that fades, as the player's does when the eye comes close or a passer-by's before it, dissolves
+    // as far as it is faded, in a pattern fixed to the screen, and so never shows its own inside.
     float dissolved = 1.0 - vShade.a;
-#ifdef TEXTURED
-    // So do leaves, fronds and washing in front of the eye, rather than fill the view or hide the player:
-    // none beyond `seeThrough` or 1.3 m, and all nearer than about half of that.
-    float clearTo = max(seeThrough, 1.3);
-    dissolved = max(dissolved, saturate((clearTo - length(vToEye)) / (clearTo * 0.54)));
-#endif
-    float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
-    if (paint.a * vShade.a < 0.1 || dissolved > pattern) discard;
+    // So do leaves, fronds and washing before the eye, rather than fill the view or hide the player: all
+    // nearer than the clearing, thinning out to its far side.
+    float thinned = saturate((clearing.y - vAhead) / (clearing.y - clearing.x));
+    if (uFinish.y > 0.0) dissolved = max(dissolved, thinned);
+    if (paint.a * vShade.a < 0.1) discard;
+    if (dissolved > 0.0) {
+        // Each pixel keeps as many of its samples as it is opaque, the rest spread over the screen, so
+        // that what lies behind shows through every pixel alike and the thing reads as thinning out.
+        float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
+        float kept = floor((1.0 - dissolved) * paint.a * samples + pattern);
+        if (kept < 1.0) discard;
+        paint.a = kept / samples;
+    }
 #endif
 
     float sun = sunReaching();

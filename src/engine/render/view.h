@@ -36,6 +36,15 @@ struct View {
     Frustum frustum;
 
     Vec3 forward() const { return eye.rotation * axis::Forward; }
+    /// Metres ahead of the eye, within which what stands before it is cleared away: leaves, fronds and
+    /// washing, which stop nothing, and people. Nearer than `gone` they are not drawn at all, and they
+    /// thin out toward it from `whole`.
+    struct Clearing {
+        float gone, whole;
+    };
+    Clearing clearing() const;
+    /// How far ahead of the eye the nearest point of a box lies, in metres; below 0 if it reaches behind.
+    float nearestAhead(const Bounds& box) const;
     /// How far off a box seems: its distance, shortened when the camera zooms in.
     float apparentDistance(const Bounds& box) const;
     /// The height of the whole picture at a point, in metres.
