@@ -33,7 +33,7 @@ auto keyOf(const DrawList::Batch& batch) {
 
 /// Of what fades before the eye, at that many metres ahead of it.
 float opacityAt(const Material& material, const View::Clearing& clearing, float ahead) {
-    if (material.beforeEye != BeforeEye::Fades) return 1;
+    if (material.beforeEye != BeforeEye::Fades || clearing.whole <= 0) return 1;
     return glm::smoothstep(clearing.gone, clearing.whole, ahead);
 }
 
@@ -75,7 +75,7 @@ void DrawList::gatherSamples(Scene& scene, const View& view, const Lighting& lig
 void DrawList::begin(const View& view, const Lighting& lighting, int pixelsHigh) {
     instances.clear();
     posed.clear();
-    clearing_ = view.clearing();
+    clearing_ = view.clearing(BeforeEye::Fades);
     sprites.begin(view, lighting, pixelsHigh);
 }
 

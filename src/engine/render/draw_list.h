@@ -83,6 +83,7 @@ private:
     std::vector<Item> solidItems_, blendedItems_, casterItems_;
     /// Of the renderer that is being visited.
     Standing current_{};
+    /// Of what fades before the eye.
     View::Clearing clearing_{};
 };
 

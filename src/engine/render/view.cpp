@@ -62,8 +62,8 @@ float View::apparentDistance(const Bounds& box) const {
     return metres * std::min(halfSize.y / NormalLens, 1.0f);
 }
 
-View::Clearing View::clearing() const {
-    const float gone = std::max(seeThrough, AlwaysClear);
+View::Clearing View::clearing(BeforeEye kind) const {
+    const float gone = kind == BeforeEye::Dissolves ? std::max(seeThrough, AlwaysClear) : seeThrough;
     return {gone, gone * (1 + ThinningBand)};
 }
 

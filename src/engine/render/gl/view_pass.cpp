@@ -22,6 +22,8 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
                    int samples) {
     const auto& shadow = lighting.shadowVolume;
     const Sky* sky = lighting.sky;
+    // What dissolves is cleared from at least as far as what fades.
+    const View::Clearing clearing = view.clearing(BeforeEye::Dissolves);
     FrameBlock block{.toClip = view.toClip,
                      .toShadowClip = shadow ? shadow->toClip : Mat4(1),
                      .eye{view.eye.position, settings.level().textureBias},
@@ -31,7 +33,7 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
                      .fromBelow{lighting.fromBelow, 0},
                      .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength),
                      .ahead{view.forward(), std::max(samples, 1)},
-                     .clearing{view.clearing().gone, view.clearing().whole, 0, 0}};
+                     .clearing{clearing.gone, clearing.whole, 0, 0}};
     for (int i = 0; i < Lighting::MaxLamps; ++i) {
         block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
         block.lampColors[i] = {lighting.lamps[i].color, 0};
