@@ -19,9 +19,8 @@ layout(std140) uniform Frame {
     vec4 fog; // The colour of the haze, and the most that it hides.
     vec4 lampPlaces[2]; // w: one over the range.
     vec4 lampColors[2];
-    vec3 ahead; // The way that the eye looks.
-    float samples; // In each pixel of the picture, at least 1.
-    // Metres ahead: what stops nothing is cleared away nearer the eye than x, and whole beyond y.
+    // Metres ahead: what stops nothing is cleared away nearer the eye than x, and whole beyond y. z is 1
+    // in a view with perspective, and w the samples in each pixel of the picture, at least 1.
     vec4 clearing;
 };
 

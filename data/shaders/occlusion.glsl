@@ -3,10 +3,10 @@ uniform vec4 uLens; // Half the picture's size one metre ahead, and the near and
 varying vec2 vUv;
 
 #ifdef VERTEX
-// What stands in the clearing before the eye may be dissolving, and its pattern would pass for creases in
-// what shows through it: it shades nothing farther off.
+// What stands in the clearing before the eye may be dissolving or fading, and its pattern and its outline
+// would pass for creases in what shows through it: it shades nothing.
 float shading(float neighbour, float here) {
-    return neighbour * clearing.y > 1.0 && here * clearing.y <= 1.0 ? here : neighbour;
+    return neighbour * clearing.y > 1.0 ? here : neighbour;
 }
 
 void main() {
@@ -21,10 +21,10 @@ float nearness(vec2 uv) {
     return mix(1.0 / uLens.z, 1.0 / uLens.w, texture(uPicture, uv).r);
 }
 
-// What stands in the clearing before the eye may be dissolving, and its pattern would pass for creases in
-// what shows through it: it shades nothing farther off.
+// What stands in the clearing before the eye may be dissolving or fading, and its pattern and its outline
+// would pass for creases in what shows through it: it shades nothing.
 float shading(float neighbour, float here) {
-    return neighbour * clearing.y > 1.0 && here * clearing.y <= 1.0 ? here : neighbour;
+    return neighbour * clearing.y > 1.0 ? here : neighbour;
 }
 
 void main() {

@@ -12,9 +12,6 @@ varying vec3 vShadow;
 varying vec3 vNormal;
 varying vec3 vToSun;
 varying vec3 vToEye;
-#ifdef CUTOUT
-varying float vAhead; // Metres ahead of the eye.
-#endif
 
 // Light is summed on the screen's scale, on which it falls off more gently than the cosine does.
 float sunShare(float cosine) {
@@ -40,9 +37,6 @@ void main() {
     vec3 place = vec4(aPosition, 1.0) * aRows;
     gl_Position = toClip * vec4(place, 1.0);
     vUv = aUv * uTiling.xy + uTiling.zw;
-#ifdef CUTOUT
-    vAhead = dot(place - eye, ahead);
-#endif
 
     // The cofactors keep a normal square to its surface under any scale.
     mat3 rows = mat3(aRows);
@@ -120,16 +114,18 @@ void main() {
     float dissolved = 1.0 - vShade.a;
     // So do leaves, fronds and washing before the eye, rather than fill the view or hide the player: all
     // nearer than the clearing, thinning out to its far side.
-    float thinned = saturate((clearing.y - vAhead) / (clearing.y - clearing.x));
+    // In a view without perspective nothing stands before the eye.
+    float ahead = clearing.z > 0.0 ? 1.0 / gl_FragCoord.w : clearing.y;
+    float thinned = saturate((clearing.y - ahead) / (clearing.y - clearing.x));
     if (uFinish.y > 0.0) dissolved = max(dissolved, thinned);
     if (paint.a * vShade.a < 0.1) discard;
     if (dissolved > 0.0) {
         // Each pixel keeps as many of its samples as it is opaque, the rest spread over the screen, so
         // that what lies behind shows through every pixel alike and the thing reads as thinning out.
         float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
-        float kept = floor((1.0 - dissolved) * paint.a * samples + pattern);
+        float kept = floor((1.0 - dissolved) * paint.a * clearing.w + pattern);
         if (kept < 1.0) discard;
-        paint.a = kept / samples;
+        paint.a = kept / clearing.w;
     }
 #endif
 

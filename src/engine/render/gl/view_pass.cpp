@@ -15,7 +15,7 @@ struct FrameBlock {
     Mat4 toClip, toShadowClip;
     Vec4 eye, toSun, sunlight, fromAbove, fromBelow, fog;
     std::array<Vec4, Lighting::MaxLamps> lampPlaces, lampColors;
-    Vec4 ahead, clearing;
+    Vec4 clearing;
 };
 
 FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSettings& settings,
@@ -32,8 +32,7 @@ FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSet
                      .fromAbove{lighting.fromAbove, sky ? 1 / sky->fogDistance : 0},
                      .fromBelow{lighting.fromBelow, 0},
                      .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength),
-                     .ahead{view.forward(), std::max(samples, 1)},
-                     .clearing{clearing.gone, clearing.whole, 0, 0}};
+                     .clearing{clearing.gone, clearing.whole, !view.orthographic, std::max(samples, 1)}};
     for (int i = 0; i < Lighting::MaxLamps; ++i) {
         block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
         block.lampColors[i] = {lighting.lamps[i].color, 0};
