@@ -3,12 +3,6 @@ uniform vec4 uLens; // Half the picture's size one metre ahead, and the near and
 varying vec2 vUv;
 
 #ifdef VERTEX
-// What stands in the clearing before the eye may be dissolving or fading, and its pattern and its outline
-// would pass for creases in what shows through it: it shades nothing.
-float shading(float neighbour, float here) {
-    return neighbour * clearing.y > 1.0 ? here : neighbour;
-}
-
 void main() {
     vUv = coverScreen();
 }

@@ -113,8 +113,8 @@ void main() {
     // as far as it is faded, in a pattern fixed to the screen, and so never shows its own inside.
     float dissolved = 1.0 - vShade.a;
     // So do leaves, fronds and washing before the eye, rather than fill the view or hide the player: all
-    // nearer than the clearing, thinning out to its far side.
-    // In a view without perspective nothing stands before the eye.
+    // nearer than the clearing, thinning out to its far side. In a view without perspective nothing stands
+    // before the eye.
     float ahead = clearing.z > 0.0 ? 1.0 / gl_FragCoord.w : clearing.y;
     float thinned = saturate((clearing.y - ahead) / (clearing.y - clearing.x));
     if (uFinish.y > 0.0) dissolved = max(dissolved, thinned);
