@@ -50,35 +50,24 @@ struct Pictures {
     }
 };
 
-using Pick = std::function<bool(const MeshRenderer&)>;
-
-/// Runs `look` with the renderers that `leftOut` picks switched off, and returns what it gives.
-template <class Look>
-auto without(Journey& game, const Pick& leftOut, Look&& look) {
+/// Draws the last frame as it is, and again with the renderers that `leftOut` picks switched off.
+Pictures picturesWithout(Journey& game, const std::function<bool(const MeshRenderer&)>& leftOut) {
+    Pictures pictures{.drawn = game.picture(), .without = {}};
     std::vector<Renderer*> hidden;
     for (Renderer* renderer : game.scene().system<RenderWorld>().renderers()) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         if (mesh && renderer->active() && mesh->material && leftOut(*mesh)) hidden.push_back(renderer);
     }
     for (Renderer* renderer : hidden) renderer->disable();
-    auto seen = look();
+    pictures.without = game.picture();
     for (Renderer* renderer : hidden) renderer->enable();
-    return seen;
-}
-
-/// Draws the last frame as it is, and again without the renderers that `leftOut` picks.
-Pictures picturesWithout(Journey& game, const Pick& leftOut) {
-    Bitmap drawn = game.picture();
-    return {.drawn = std::move(drawn), .without = without(game, leftOut, [&] { return game.picture(); })};
-}
-
-bool drawnAsCutout(const MeshRenderer& mesh) {
-    return mesh.material->blend == Blend::Cutout;
+    return pictures;
 }
 
 /// Without everything drawn as a cut-out: leaves, washing, kite pictures, a body that fades, the own car.
 Pictures picturesWithoutCutouts(Journey& game) {
-    return picturesWithout(game, drawnAsCutout);
+    return picturesWithout(game,
+                           [](const MeshRenderer& mesh) { return mesh.material->blend == Blend::Cutout; });
 }
 
 /// Everything under an object, its own included.
