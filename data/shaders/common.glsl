@@ -15,10 +15,13 @@ layout(std140) uniform Frame {
     vec3 fromAbove;
     float fogPerMetre;
     vec3 fromBelow;
-    float seeThrough; // Metres: cut-outs nearer the eye dissolve.
+    float unused;
     vec4 fog; // The colour of the haze, and the most that it hides.
     vec4 lampPlaces[2]; // w: one over the range.
     vec4 lampColors[2];
+    // Metres ahead: what stops nothing is cleared away nearer the eye than x, and whole beyond y. z is 1
+    // in a view with perspective, and w the samples in each pixel of the picture, at least 1.
+    vec4 clearing;
 };
 
 #ifdef VERTEX

@@ -15,6 +15,12 @@ float nearness(vec2 uv) {
     return mix(1.0 / uLens.z, 1.0 / uLens.w, texture(uPicture, uv).r);
 }
 
+// What stands in the clearing before the eye may be dissolving or fading, and its pattern and its outline
+// would pass for creases in what shows through it: it shades nothing.
+float shading(float neighbour, float here) {
+    return neighbour * clearing.y > 1.0 ? here : neighbour;
+}
+
 void main() {
     // Only whole pixels of depth can be read. Unless opposite neighbours are equally many pixels away, flat
     // ground seen at a slant would pass for a crease.
@@ -31,7 +37,8 @@ void main() {
         // A pair that would reach outside the picture is left out.
         offset *= step(abs(offset), min(middle, 1.0 - middle));
         // In a crease, the middle of two opposite neighbours stands in front of the pixel itself.
-        float ahead = 1.0 / here - 2.0 / (nearness(middle + offset) + nearness(middle - offset));
+        float sides = shading(nearness(middle + offset), here) + shading(nearness(middle - offset), here);
+        float ahead = 1.0 / here - 2.0 / sides;
         ahead /= Radius * share;
         hidden += saturate(ahead * 2.0 - 0.1) * saturate(1.6 - ahead);
         way = vec2(-0.737 * way.x - 0.676 * way.y, 0.676 * way.x - 0.737 * way.y);

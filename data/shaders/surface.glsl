@@ -109,17 +109,24 @@ void main() {
 #ifdef CUTOUT
     // The edge is made one pixel wide, and its opacity then chooses how many samples it covers.
     paint.a = saturate((paint.a - 0.5) / (fwidth(paint.a) + 0.01) + 0.6);
-    // A body that fades, as the player's does when the eye comes close, dissolves pixel by pixel in a
-    // pattern fixed to the screen, as far as it is faded, and so never shows its own inside.
+    // A body that fades, as the player's does when the eye comes close or a passer-by's before it, dissolves
+    // as far as it is faded, in a pattern fixed to the screen, and so never shows its own inside.
     float dissolved = 1.0 - vShade.a;
-#ifdef TEXTURED
-    // So do leaves, fronds and washing in front of the eye, rather than fill the view or hide the player:
-    // none beyond `seeThrough` or 1.3 m, and all nearer than about half of that.
-    float clearTo = max(seeThrough, 1.3);
-    dissolved = max(dissolved, saturate((clearTo - length(vToEye)) / (clearTo * 0.54)));
-#endif
-    float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
-    if (paint.a * vShade.a < 0.1 || dissolved > pattern) discard;
+    // So do leaves, fronds and washing before the eye, rather than fill the view or hide the player: all
+    // nearer than the clearing, thinning out to its far side. In a view without perspective nothing stands
+    // before the eye.
+    float ahead = clearing.z > 0.0 ? 1.0 / gl_FragCoord.w : clearing.y;
+    float thinned = saturate((clearing.y - ahead) / (clearing.y - clearing.x));
+    if (uFinish.y > 0.0) dissolved = max(dissolved, thinned);
+    if (paint.a * vShade.a < 0.1) discard;
+    if (dissolved > 0.0) {
+        // Each pixel keeps as many of its samples as it is opaque, the rest spread over the screen, so
+        // that what lies behind shows through every pixel alike and the thing reads as thinning out.
+        float pattern = fract(dot(gl_FragCoord.xy, vec2(0.7548777, 0.5698403)));
+        float kept = floor((1.0 - dissolved) * paint.a * clearing.w + pattern);
+        if (kept < 1.0) discard;
+        paint.a = kept / clearing.w;
+    }
 #endif
 
     float sun = sunReaching();

@@ -49,6 +49,8 @@ TEST_F(Screen, EachFingerKeepsItsOwnButtonAndTapsOnlyWhenItLiftsThere) {
     finger(1, Kind::Down, {440, 360});
     finger(2, Kind::Down, {840, 360});
     finger(3, Kind::Down, {840, 360});
+    // Lifts in the frame of the press are let go a frame later.
+    run(0.02f);
     finger(3, Kind::Up, {840, 360});
     finger(1, Kind::Up, {840, 360});
     finger(2, Kind::Up, {840, 360});
@@ -65,7 +67,77 @@ TEST_F(Screen, AHeldButtonIsReleasedWhenHiddenOrDestroyed) {
         run(0.02f);
         finger(1, Kind::Up, {5, 5});
         EXPECT_EQ(calls, "a+a-");
+        // Until then, a finger there would be taken as one more meant for the button that has gone.
+        run(1);
     }
+}
+
+/// A stick's area that tells when it gets a finger.
+struct TestStick : StickArea {
+    using StickArea::StickArea;
+    bool held() const override { return held_; }
+    Vec2 travelFor(Vec2 value) const override { return value; }
+    void onPress(Vec2) override { held_ = true; }
+    void onRelease(bool) override { held_ = false; }
+    bool held_ = false;
+};
+
+TEST_F(Screen, AStickGivesWayToAnyButtonInItsAreaWhateverTheirOrder) {
+    addButton(root, {.position{-200, 0}, .size = Vec2(100)}, "under");
+    auto& stick = root.child("Stick", Fill).add<TestStick>();
+    addButton(root, {.position{200, 0}, .size = Vec2(100)}, "over");
+    for (const Vec2 button : {Vec2(440, 360), Vec2(840, 360)}) {
+        finger(1, Kind::Down, button);
+        EXPECT_FALSE(stick.held()) << button.x;
+        run(0.02f);
+        finger(1, Kind::Up, button);
+    }
+    EXPECT_EQ(calls, "under+under-under!over+over-over!");
+    finger(1, Kind::Down, {640, 600});
+    EXPECT_TRUE(stick.held());
+}
+
+TEST_F(Screen, EachTapCountsThoughItComesDownAndLiftsBetweenTwoFrames) {
+    addButton(root, {.position{-200, 0}, .size = Vec2(100)}, "held");
+    root.child("Hammered", {.position{200, 0}, .size = Vec2(100)}).add<Button>().onDown(record("h"));
+    for (int tap = 0; tap < 2; ++tap) {
+        finger(1, Kind::Down, {440, 360});
+        finger(1, Kind::Up, {440, 360});
+    }
+    EXPECT_EQ(calls, "held+held+") << "held through the next frame";
+    run(0.02f);
+    EXPECT_EQ(calls, "held+held+held-held!held-held!") << "each tap lifts a frame later";
+
+    calls.clear();
+    finger(1, Kind::Down, {840, 360});
+    finger(2, Kind::Down, {840, 360});
+    finger(1, Kind::Up, {840, 360});
+    finger(2, Kind::Up, {840, 360});
+    EXPECT_EQ(calls, "hh") << "one tap for each of two thumbs";
+}
+
+TEST_F(Screen, FingersThatLandWhereAHammeredButtonHasJustGoneAreNotTakenByWhatIsThere) {
+    addButton(root, Fill, "beneath");
+    Element& hammered = root.child("Hammered", {.size = Vec2(100)});
+    hammered.add<Button>().onDown(record("h"));
+    const auto tap = [&](Vec2 point) {
+        finger(1, Kind::Down, point);
+        run(0.1f);
+        finger(1, Kind::Up, point);
+        run(0.2f);
+    };
+    tap({640, 360});
+    hammered.object().hide();
+    // The hammering goes on for a second, with gaps shorter than half a second, and is lost.
+    for (int more = 0; more < 3; ++more) tap({640, 360});
+    EXPECT_EQ(calls, "h");
+    tap({100, 100});
+    EXPECT_EQ(calls, "hbeneath+beneath-beneath!") << "away from where it was";
+
+    run(0.6f);
+    calls.clear();
+    tap({640, 360});
+    EXPECT_EQ(calls, "beneath+beneath-beneath!") << "once the hammering has stopped";
 }
 
 TEST_F(Screen, TheTopmostControlThatCanBeSeenIsHit) {

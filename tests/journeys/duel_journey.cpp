@@ -294,6 +294,20 @@ TEST_F(Duel, ItsCloseLeavesARiderOnTheBicycleAndInItsHands) {
     EXPECT_EQ(state().menu.movOff, ControlLock::Free);
 }
 
+TEST_F(Duel, APlayerWhoWaitsItsCloseOutInTheBicyclesRingIsOfferedTheRideWhenItIsOver) {
+    drive::challenge(*this, "ProAi");
+    walkOut();
+    ASSERT_TRUE(walkTo(where("MyBike") + Vec3(0, 0, -0.8f), 10));
+    EXPECT_FALSE(canTap("Bike.BikeEntra")) << "no ride is offered in a duel";
+    ASSERT_TRUE(until([&] { return state().x1arena.final == Outcome::Lost; }, 13));
+    ASSERT_TRUE(closes());
+    EXPECT_TRUE(until([&] { return canTap("Bike.BikeEntra"); }, 1));
+    const Vec3 ring = where("Player");
+    EXPECT_TRUE(walkTo(ring + Vec3(-4, 0, 0), 5));
+    EXPECT_TRUE(walkTo(ring, 5));
+    EXPECT_TRUE(until([&] { return canTap("Bike.BikeEntra"); }, 1)) << "after stepping out and in again";
+}
+
 TEST_F(Duel, TheProsTrailLightsInACloseAttackWithAHighDieAndGoesOutAfterIt) {
     const TrailRenderer& trail = findUnder<TrailRenderer>(object("ProFullDock"));
     auto& reel = state().rig(Rig::Pro).eixo;

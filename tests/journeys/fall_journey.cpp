@@ -1,6 +1,7 @@
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +66,67 @@ TEST(Fall, ACarRunsOverAPlayerWhoIsChangingClothesInTheRoad) {
 
     ASSERT_TRUE(game.until([&] { return game.canTap("MovPlayer.InventOn"); }, 7));
     EXPECT_TRUE(game.walkTo(game.where("Player") + Vec3(0, 0, 4), 4));
+}
+
+/// The lowest that the player's feet and the limbs of the rag-doll come, as long as it runs.
+class Lowest {
+public:
+    explicit Lowest(Journey& game) : game_(game) {
+        game.afterEachFrame = [this] { note(); };
+    }
+    ~Lowest() { game_.afterEachFrame = {}; }
+
+    float feet = std::numeric_limits<float>::max();
+    float limbs = std::numeric_limits<float>::max();
+
+private:
+    void note() {
+        feet = std::min(feet, game_.where("Player").y);
+        const Object& doll = game_.object("RagDoll");
+        if (!doll.shown()) return;
+        for (const Object* limb : doll.children()) limbs = std::min(limbs, limb->position().y);
+    }
+
+    Journey& game_;
+};
+
+// A car that carried on over a body lying in the road pressed its limbs down through the street, and
+// with them the player, out of the world.
+TEST(Fall, TheTrafficStopsShortOfABodyLyingInTheRoad) {
+    constexpr float Street = 10;
+    /// How far limbs may press into the street as they lie on it.
+    constexpr float Give = 0.1f;
+    struct Case {
+        const char* name;
+        float framesPerSecond;
+        /// Where the player is put in front of the car, in its frame: high enough for the fall to knock the
+        /// player down, or on the street.
+        Vec3 put;
+        /// Knocked down on the street, as by a crash.
+        bool thrown;
+    };
+    for (const auto& [name, framesPerSecond, put, thrown] :
+         {Case{"falls", 30, {0, 4, 20}, false}, Case{"falls", 60, {0, 4, 20}, false},
+          Case{"is thrown", 30, {0, 0.2f, 14}, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", name, framesPerSecond));
+        Journey game({.framesPerSecond = framesPerSecond});
+        game.toCity();
+        const game::MovPlayerState& player = game.state().movPlayer;
+        Object& car = game.object("Car01");
+        game.place(car.pose() * put);
+        if (thrown) game.state().invent.hitCrash = true;
+        ASSERT_TRUE(game.until([&] { return player.ragDoll; }, 2));
+        // Once the body lies still, the car is set straight at it.
+        game.wait(1);
+        const Vec3 body = glm::conjugate(car.rotation()) * (game.where("Player") - car.position());
+        car.setPosition(car.pose() * Vec3(body.x, 0, 0));
+
+        Lowest lowest(game);
+        ASSERT_TRUE(game.until(
+            [&] { return player.onFoot() && game.state().menu.movOff == game::ControlLock::Free; }, 12));
+        EXPECT_GT(lowest.limbs, Street - Give);
+        EXPECT_GT(lowest.feet, Street - Give);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics_world.h"
+#include "scenes/city/layers.h"
 #include "support/journey.h"
 
 using namespace game;
@@ -88,4 +90,28 @@ TEST(OnFoot, EveryStrideIsHeard) {
     EXPECT_NEAR(stepsInThreeSeconds(0.85f), 7, 1.5);
     EXPECT_NEAR(stepsInThreeSeconds(-1), 10, 2);
     EXPECT_EQ(stepsInThreeSeconds(0), 0);
+}
+
+// Put at street level under the grandstand, the player stayed in its solid, and could not walk out.
+TEST(OnFoot, APlayerPutIntoTheGrandstandEndsStandingOnItOrBesideIt) {
+    constexpr Vec3 Grandstand{193, 10, 146.5f};
+    constexpr float Overhead = 6;
+    struct Case {
+        const char* name;
+        Vec3 offset;
+    };
+    Journey game;
+    game.toCity();
+    for (const auto& [name, offset] :
+         {Case{"under the steps", {-6, 0, 2}}, Case{"in the top step", {-6, 0, 3.3f}},
+          Case{"in the back wall", {-6, 0, 3.75f}}}) {
+        SCOPED_TRACE(name);
+        game.place(Grandstand + offset);
+        game.wait(0.5f);
+        const Vec3 feet = game.where("Player");
+        EXPECT_FALSE(game.scene().system<PhysicsWorld>().raycast(
+            feet + axis::Up * Overhead, feet + axis::Up * 0.05f, scenes::layer::World));
+        // Along the stand, which is clear on the steps and behind the wall.
+        EXPECT_TRUE(game.walkTo(feet + Vec3(3, 0, 0), 3));
+    }
 }

@@ -247,6 +247,31 @@ TEST(Vehicles, TheBicycleIsNotOfferedUntilACutKiteHasBeenWatchedDown) {
     EXPECT_TRUE(game.aboard());
 }
 
+TEST(Vehicles, NoneIsBoardedUntilAKnockDownHasGivenThePlayerBackWhateverKeyIsPressed) {
+    Ride game(Bicycle);
+    const Object& head = game.object("Head");
+    game.go(layout::stand::SouthSlab.position + Vec3(2, 0.1f, 0));
+    game.stick("UiVirtJoyMove", {0, 1});
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.ragDoll; }, 6));
+    game.liftStick("UiVirtJoyMove");
+    ASSERT_TRUE(game.until([&] { return game.state().movPlayer.movAct == PlayerMode::CameraReturn; }, 10));
+
+    // The key that skips the opening, and would skip the camera's return after a knock-down too.
+    game.key('C', true);
+    game.runFrame();
+    game.key('C', false);
+    game.place(game.vehicle().pose() * Vec3(-1, 0, 0));
+    if (game.until([&] { return game.canTap(Bicycle.mount); }, 0.5f)) game.tap(Bicycle.mount);
+    game.wait(3);
+    EXPECT_LT(glm::distance(head.position(), game.where("Player")), 2) << "the body is left behind";
+
+    ASSERT_TRUE(game.until([&] { return game.onFootAndFree(); }, 3));
+    game.go(game.vehicle().pose() * Vec3(-1, 0, 0));
+    game.taps({Bicycle.mount}, 1);
+    EXPECT_TRUE(game.aboard());
+    EXPECT_LT(glm::distance(head.position(), game.vehicle().position()), 2);
+}
+
 TEST(Vehicles, AWallStopsTheCarAtFullNitroAndCracksItsWindscreen) {
     Ride game(Car, {.framesPerSecond = 15});
     game.clearStreets();

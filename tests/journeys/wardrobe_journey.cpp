@@ -101,6 +101,21 @@ TEST(Wardrobe, TheStickTurnsThePlayerAndClosingGivesTheCityBack) {
     EXPECT_TRUE(game.walkTo(game.where("Player") + Vec3(0, 0, 3), 4));
 }
 
+TEST(Wardrobe, OpenedAsTheCityComesAndClosedAfterTheOpeningItGivesTheCityBack) {
+    Journey game;
+    game.toTitle();
+    game.taps({"TelaIni.Single"});
+    game.tap("TelaIni.StartTeste");
+    // For a frame or two, before the opening has taken the controls away, the wardrobe's button is there.
+    ASSERT_TRUE(game.until([&] { return game.canTap("Save.Personaliza"); }, 1));
+    game.tap("Save.Personaliza");
+    game.wait(14);
+    game.taps({"Save.ClosePersona"}, 1);
+    EXPECT_TRUE(game.canTap("Menu.PauseOn"));
+    EXPECT_TRUE(game.canTap("MovPlayer.InventOn"));
+    EXPECT_FALSE(game.object("FittingRoom").shown());
+}
+
 TEST(Wardrobe, StoredTypesOutOfRangeGiveTheFirstClothes) {
     Journey game;
     game.set("pref.prima", 1);

@@ -95,7 +95,12 @@ Sight Driver::sight(std::string_view seenName) {
 }
 
 float Driver::near(float metres) {
+    // With one sample to a pixel, what thins out before the eye leaves out as many whole pixels as it is
+    // thinned, where with several it would still hold the first sample of most, whose depth is the one read.
+    GraphicsSettings& settings = app_.game().graphics;
+    const int samples = std::exchange(settings.samples, 0);
     draw();
+    settings.samples = samples;
     const DistanceMap distances = screen().drawer.distances();
     if (distances.metres.empty()) throw Refusal("no camera draws the picture");
     return distances.shareNearerThan(metres);

@@ -131,8 +131,11 @@ void modelDistrict(Site& site) {
 DistrictMaterials::DistrictMaterials(Library& library) {
     const auto& textures = library.kit<DistrictTextures>();
     sheet = makeMaterial({.texture = textures.sheet});
-    cutouts = makeMaterial(
-        {.texture = textures.cutouts, .shading = Shading::Paper, .blend = Blend::Cutout, .twoSided = true});
+    cutouts = makeMaterial({.texture = textures.cutouts,
+                            .shading = Shading::Paper,
+                            .blend = Blend::Cutout,
+                            .twoSided = true,
+                            .beforeEye = BeforeEye::Dissolves});
     for (int i = 0; i < TexturedGroundCount; ++i)
         ground[i] = makeMaterial(
             {.texture = textures.ground[i], .normalMap = textures.groundNormals[i], .gloss = 0.2f});

@@ -47,8 +47,10 @@ private:
     mutable std::vector<Meshes> made_;
 };
 
-MeshRenderer& addRenderer(Object& body, Library& library, const Looks& looks) {
-    auto& renderer = body.add<MeshRenderer>(nullptr, makeMaterial());
+/// Others fade before the eye as they pass close to it; the view keeper fades the player.
+MeshRenderer& addRenderer(Object& body, Library& library, const Looks& looks, Role role) {
+    auto& renderer = body.add<MeshRenderer>(
+        nullptr, makeMaterial({.beforeEye = role == Role::Player ? BeforeEye::Stays : BeforeEye::Fades}));
     renderer.viewDistance = ViewDistance;
     for (const Color& color : {looks.skin, looks.hair, looks.eyes, looks.shirt, looks.trousers, looks.shoes,
                                looks.hat, looks.glasses})
@@ -93,7 +95,7 @@ Person addPerson(Object& parent, Library& library, const Looks& looks, Role role
     Object& body = parent.child("Body");
     body.setLocalScale(Vec3(size) / parent.scale());
 
-    MeshRenderer& renderer = addRenderer(body, library, looks);
+    MeshRenderer& renderer = addRenderer(body, library, looks, role);
     auto& armature = body.add<Armature>(library.kit<Figures>().skeleton, renderer);
     armature.alwaysPosed = role == Role::Player;
 

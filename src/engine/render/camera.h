@@ -31,8 +31,9 @@ public:
     /// How much wider and taller the eye sees than `fieldOfView` says, where something must fit in what its
     /// rig films.
     float eyeWidening = 1;
-    /// Metres: cut-outs nearer the eye than this dissolve, as leaves do between the eye and the one that it
-    /// follows. Those within 1.3 m always do.
+    /// Metres ahead: what stands nearer the eye than this is cleared away, thinning out a little beyond it,
+    /// so that the one that the eye follows is seen through it (see `BeforeEye`): leaves, fronds and
+    /// washing, which are cleared within 1.3 m in any case, and passers-by.
     float seeThrough = 0;
 
     /// Where the picture is drawn from: the object's drawn pose, moved by `eyeShift` and turned by `eyeTurn`.

@@ -20,14 +20,21 @@ bool needsPosing(const MeshRenderer& renderer, const Mesh& mesh) {
 }
 
 /// A cut-out hides little through its holes, and is shaded wherever it is not hidden: it is drawn after
-/// what is solid, so that what stands in front of it has already hidden it.
+/// what is solid, so that what stands in front of it has already hidden it, and what stands behind it
+/// is there to show through its holes. So is what fades, which dissolves.
 bool cutOut(const DrawList::Batch& batch) {
-    return batch.material->blend == Blend::Cutout;
+    return batch.material->blend == Blend::Cutout || batch.opacity < 1;
 }
 
 /// Copies with equal keys can be one draw.
 auto keyOf(const DrawList::Batch& batch) {
-    return std::tuple(batch.mesh->get(), batch.material, batch.firstPosed, batch.mirrored);
+    return std::tuple(batch.mesh->get(), batch.material, batch.firstPosed, batch.mirrored, batch.opacity);
+}
+
+/// Of what fades before the eye, at that many metres ahead of it.
+float opacityAt(const Material& material, const View::Clearing& clearing, float ahead) {
+    if (material.beforeEye != BeforeEye::Fades || clearing.whole <= 0) return 1;
+    return glm::smoothstep(clearing.gone, clearing.whole, ahead);
 }
 
 } // namespace
@@ -56,6 +63,7 @@ void DrawList::gatherSamples(Scene& scene, const View& view, const Lighting& lig
             continue;
         current_ = {.distance = std::numeric_limits<float>::max(),
                     .depth = 0,
+                    .ahead = std::numeric_limits<float>::max(),
                     .seen = true,
                     .shadowed = shadowed,
                     .casts = shadowed && renderer->castsShadow};
@@ -67,6 +75,7 @@ void DrawList::gatherSamples(Scene& scene, const View& view, const Lighting& lig
 void DrawList::begin(const View& view, const Lighting& lighting, int pixelsHigh) {
     instances.clear();
     posed.clear();
+    clearing_ = view.clearing(BeforeEye::Fades);
     sprites.begin(view, lighting, pixelsHigh);
 }
 
@@ -89,6 +98,7 @@ DrawList::Standing DrawList::standingOf(const Renderer& renderer, const Bounds& 
     const bool shadowed = !shadows || shadows->frustum.touches(box);
     return {.distance = view.apparentDistance(bounds),
             .depth = glm::length(glm::abs(bounds.centre() - view.eye.position) + bounds.size() / 2.0f),
+            .ahead = view.nearestAhead(bounds),
             .seen = view.frustum.touches(box),
             .shadowed = shadowed,
             .casts = shadows && shadowed && renderer.castsShadow && shadows->matters(box, view)};
@@ -108,8 +118,16 @@ void DrawList::visit(const MeshRenderer& renderer) {
     }
     const Mat4& matrix = renderer.object().drawnMatrix();
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-    const Item item{{&mesh, &material, firstPosed, mirrored, current_.shadowed, current_.depth}, &matrix};
-    if (current_.seen) (blends ? blendedItems_ : solidItems_).push_back(item);
+    const float opacity = opacityAt(material, clearing_, current_.ahead);
+    const Item item{{.mesh = &mesh,
+                     .material = &material,
+                     .firstPosed = firstPosed,
+                     .mirrored = mirrored,
+                     .shadowed = current_.shadowed,
+                     .depth = current_.depth,
+                     .opacity = opacity},
+                    &matrix};
+    if (current_.seen && opacity > 0) (blends ? blendedItems_ : solidItems_).push_back(item);
     if (current_.casts && !blends) casterItems_.push_back(item);
 }
 

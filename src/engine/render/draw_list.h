@@ -36,9 +36,12 @@ public:
         float depth;
         int firstInstance = 0;
         int instanceCount = 0;
+        /// Below 1 for what fades as it comes before the eye (`BeforeEye::Fades`): it then dissolves.
+        float opacity = 1;
     };
 
-    /// Nearest first, so that what is hidden is not shaded, and cut-outs after all else.
+    /// Nearest first, so that what is hidden is not shaded, and cut-outs and what fades after all else, so
+    /// that what lies behind them is there to show through.
     std::vector<Batch> solid;
     /// Farthest first.
     std::vector<Batch> blended;
@@ -64,6 +67,8 @@ private:
     /// Where a renderer stands with the camera and the sun.
     struct Standing {
         float distance, depth;
+        /// Metres ahead of the eye to the nearest point of its bounds.
+        float ahead;
         bool seen, shadowed, casts;
     };
 
@@ -78,6 +83,8 @@ private:
     std::vector<Item> solidItems_, blendedItems_, casterItems_;
     /// Of the renderer that is being visited.
     Standing current_{};
+    /// Of what fades before the eye.
+    View::Clearing clearing_{};
 };
 
 } // namespace engine

@@ -13,6 +13,17 @@ enum class Shading {
 
 enum class Blend { Opaque, Cutout, Alpha, Additive };
 
+/// What becomes of a surface that stands before the eye, within the view's clearing (`View::clearing`).
+enum class BeforeEye {
+    Stays,
+    /// A cut-out that stops nothing, as leaves, fronds and washing: each pixel dissolves by its own
+    /// distance ahead, so that what lies between the eye and the one that it follows is cleared away.
+    Dissolves,
+    /// The whole thing fades by the distance of its nearest point, as a passer-by does, and so never shows
+    /// its own inside.
+    Fades,
+};
+
 /// How much work a lit surface gets.
 enum class SurfaceDetail { Plain, Bumped, BumpedAndGlossy };
 
@@ -31,6 +42,7 @@ struct Material {
     float gloss = 0;
     bool twoSided = false;
     bool fogged = true;
+    BeforeEye beforeEye = BeforeEye::Stays;
 };
 
 using MaterialRef = std::shared_ptr<Material>;

@@ -9,6 +9,11 @@ namespace {
 
 /// Half the height of a 60 degree picture at one metre: the lens that view distances are given for.
 constexpr float NormalLens = 0.57735f;
+/// Metres ahead within which what stops nothing is always cleared away, and the share of the clearing's
+/// reach over which it thins out, beyond it: a wide band reads as the thing thinning out rather than as a
+/// wall cut through.
+constexpr float AlwaysClear = 1.3f;
+constexpr float ThinningBand = 0.25f;
 
 Vec2 halfSizeOf(const Camera& camera) {
     const Vec2 screen = glm::max(camera.scene().screenSize, IVec2(1));
@@ -55,6 +60,16 @@ float View::apparentDistance(const Bounds& box) const {
     if (orthographic) return halfSize.y / NormalLens;
     const float metres = glm::distance(eye.position, glm::clamp(eye.position, box.min, box.max));
     return metres * std::min(halfSize.y / NormalLens, 1.0f);
+}
+
+View::Clearing View::clearing(BeforeEye kind) const {
+    const float gone = kind == BeforeEye::Dissolves ? std::max(seeThrough, AlwaysClear) : seeThrough;
+    return {gone, gone * (1 + ThinningBand)};
+}
+
+float View::nearestAhead(const Bounds& box) const {
+    const Vec3 way = forward();
+    return glm::dot(box.centre() - eye.position, way) - glm::dot(glm::abs(way), box.size() / 2.0f);
 }
 
 float View::heightAt(Vec3 point) const {

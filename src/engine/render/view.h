@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 
 #include <array>
 
@@ -36,6 +37,17 @@ struct View {
     Frustum frustum;
 
     Vec3 forward() const { return eye.rotation * axis::Forward; }
+    /// Metres ahead of the eye, within which what stands before it is cleared away. Nearer than `gone` it
+    /// is not drawn at all, and it thins out toward there from `whole`.
+    struct Clearing {
+        float gone, whole;
+    };
+    /// What dissolves, which stops nothing, is cleared away to `seeThrough` and always within 1.3 m; what
+    /// fades, as people do, only to `seeThrough`, so that a camera that films someone from near by still
+    /// sees them.
+    Clearing clearing(BeforeEye kind) const;
+    /// How far ahead of the eye the nearest point of a box lies, in metres; below 0 if it reaches behind.
+    float nearestAhead(const Bounds& box) const;
     /// How far off a box seems: its distance, shortened when the camera zooms in.
     float apparentDistance(const Bounds& box) const;
     /// The height of the whole picture at a point, in metres.

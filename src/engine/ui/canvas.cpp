@@ -8,6 +8,11 @@
 namespace engine::ui {
 namespace {
 
+/// Real seconds after a tap on a hammered control during which a finger that lands where it was, once it
+/// has gone, is still taken as meant for it: longer than the gaps in the fastest hammering, and shorter
+/// than it takes to see what has come in its place.
+constexpr double StrayTapSeconds = 0.5;
+
 /// Calls `visit(widget, placement)` for each enabled `T` on and under an element, back to front.
 template <class T, class Visit>
 void forEach(const Element& element, const Placement& placement, const Visit& visit) {
@@ -22,6 +27,16 @@ bool isSeen(const Text& text) {
     float opacity = text.style.color.a;
     for (const Element* at = &text.element(); at; at = at->parent()) opacity *= at->opacity;
     return opacity > 0 && !text.text().empty();
+}
+
+bool isUnder(const Element& element, const Element* above) {
+    for (const Element* at = &element; at; at = at->parent())
+        if (at == above) return true;
+    return false;
+}
+
+bool overlap(const Box& one, const Box& other) {
+    return !one.within(other).empty();
 }
 
 ScrollList* listAround(const Control& control) {
@@ -63,13 +78,33 @@ void Canvas::handle(const PointerEvent& event) {
 }
 
 void Canvas::press(const PointerEvent& event) {
+    if (strayTap(event.position)) return;
     Control* control = controlAt(event.position);
     if (openField_ && control != openField_) openField_->close();
-    if (!control || std::ranges::count(fingers_, control, &Finger::control) > 0) return;
-    if (!control->usable) control = listAround(*control);
+    if (control && !control->usable) control = listAround(*control);
     if (!control) return;
+    if (control->hammered()) rememberHammered(*control);
+    if (std::ranges::count(fingers_, control, &Finger::control) > 0)
+        return control->onPressAgain(event.position);
     fingers_.push_back({event.id, control, event.position});
     control->onPress(event.position);
+}
+
+bool Canvas::strayTap(Vec2 point) {
+    const double now = scene_.clock.realNow();
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return now - tapped.at > StrayTapSeconds; });
+    for (Hammered& tapped : hammered_) {
+        if (tapped.control->active() || !tapped.box.contains(point)) continue;
+        // The hammering goes on, and so does the time that it may go on for.
+        tapped.at = now;
+        return true;
+    }
+    return false;
+}
+
+void Canvas::rememberHammered(const Control& control) {
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return tapped.control == &control; });
+    hammered_.push_back({&control, Placement::of(control.element()).bounds(), scene_.clock.realNow()});
 }
 
 void Canvas::drag(Finger& finger, Vec2 point) {
@@ -102,10 +137,13 @@ void Canvas::releaseHidden() {
 
 void Canvas::afterFrame(float) {
     releaseHidden();
+    // Last, once the rules have put everything where it goes in this frame.
+    clearAll();
 }
 
 void Canvas::forget(const Control& control) {
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.control == &control; });
+    std::erase_if(hammered_, [&](const Hammered& tapped) { return tapped.control == &control; });
     if (openField_ == &control) openField_ = nullptr;
 }
 
@@ -118,11 +156,13 @@ bool Canvas::typing() const {
 }
 
 Control* Canvas::controlAt(Vec2 pixels) {
-    Control* topmost = nullptr;
+    Control *topmost = nullptr, *topmostNotStick = nullptr;
     forEach<Control>(root_, Placement::of(root_), [&](Control& control, const Placement& placement) {
-        if (placement.contains(pixels)) topmost = &control;
+        if (!placement.contains(pixels)) return;
+        topmost = &control;
+        if (!dynamic_cast<const StickArea*>(&control)) topmostNotStick = &control;
     });
-    return topmost;
+    return topmostNotStick ? topmostNotStick : topmost;
 }
 
 std::vector<PlacedControl> Canvas::visibleControls() {
@@ -148,6 +188,72 @@ std::vector<PlacedText> Canvas::visibleLabels() {
             labels.push_back({text.text(), bounds.min, bounds.max});
     });
     return labels;
+}
+
+void Canvas::keepClear(Element& element, const Element* family, bool fromHome) {
+    clearings_.push_back(
+        {&element, family ? family : &element, fromHome ? std::optional(element.position()) : std::nullopt});
+}
+
+std::vector<Canvas::Kept> Canvas::buttonsAndTexts() {
+    std::vector<Kept> kept;
+    const Placement root = Placement::of(root_);
+    // Sticks' areas and pages have no face of their own.
+    forEach<Button>(root_, root, [&](const Button& button, const Placement& placement) {
+        if (button.usable && button.sinks) kept.push_back({placement.bounds(), &button.element()});
+    });
+    forEach<Text>(root_, root, [&](const Text& text, const Placement& placement) {
+        if (isSeen(text)) kept.push_back({placement.bounds(), &text.element()});
+    });
+    std::erase_if(kept, [](const Kept& each) { return each.box.empty(); });
+    return kept;
+}
+
+std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half,
+                                    const Element& family) {
+    std::vector<Box> boxes;
+    for (const auto& [box, element] : kept)
+        if (!isUnder(*element, &family)) boxes.push_back(box);
+    // Its middle stays on the screen, as that of a marker held at the edge does.
+    const Box screen{{}, screenSize()};
+    const auto isClear = [&](Vec2 point) {
+        const Box around{point - half, point + half};
+        return screen.contains(point) &&
+               std::ranges::none_of(boxes, [&](const Box& box) { return overlap(around, box); });
+    };
+    if (isClear(at)) return at;
+    // Just beside one of the boxes, straight across from where it was.
+    std::optional<Vec2> nearest;
+    for (const Box& box : boxes) {
+        const Box grown{box.min - half, box.max + half};
+        for (const Vec2 beside : {Vec2(grown.min.x - 1, at.y), Vec2(grown.max.x + 1, at.y),
+                                  Vec2(at.x, grown.min.y - 1), Vec2(at.x, grown.max.y + 1)})
+            if (isClear(beside) && (!nearest || glm::distance(beside, at) < glm::distance(*nearest, at)))
+                nearest = beside;
+    }
+    return nearest;
+}
+
+bool Canvas::clear(const Clearing& clearing, const std::vector<Kept>& kept) {
+    Element& element = *clearing.element;
+    if (clearing.home) element.setPosition(*clearing.home);
+    // All of it, even where it reaches past the edge of the screen.
+    const Box extent = Placement::of(element).extent();
+    const auto spot = clearOf(kept, extent.centre(), extent.size() / 2.0f, *clearing.family);
+    if (!spot || *spot == extent.centre()) return false;
+    element.setScreenPosition(element.screenPosition() + *spot - extent.centre());
+    return true;
+}
+
+void Canvas::clearAll() {
+    std::vector<Kept> kept = buttonsAndTexts();
+    for (const Clearing& clearing : clearings_) {
+        if (!clearing.element->object().shown() || !clear(clearing, kept)) continue;
+        // What it holds has moved with it.
+        if (std::ranges::any_of(kept,
+                                [&](const Kept& each) { return isUnder(*each.element, clearing.element); }))
+            kept = buttonsAndTexts();
+    }
 }
 
 } // namespace engine::ui

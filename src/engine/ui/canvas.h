@@ -4,6 +4,7 @@
 #include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/placement.h"
 
 namespace engine::ui {
 
@@ -41,7 +42,8 @@ public:
     /// Whether a text field is open.
     bool typing() const;
 
-    /// The control that a finger at that point would get, if any.
+    /// The control that a finger at that point would get, if any. A stick's area, which is wide and unseen,
+    /// gives way to any other control there, whatever their order.
     Control* controlAt(Vec2 pixels);
     /// The usable controls on the screen, back to front.
     std::vector<PlacedControl> visibleControls();
@@ -51,6 +53,11 @@ public:
     std::vector<PlacedText> visibleLabels();
     /// In pixels.
     Vec2 screenSize() const { return Vec2(scene_.screenSize); }
+
+    /// Keeps an element off the buttons and the texts on the screen, but for those under `family`, which is
+    /// by default the element itself. At the end of each frame it goes to the nearest place where it covers
+    /// none: from where the rules put it or, with `fromHome`, from where it was when this was called.
+    void keepClear(Element& element, const Element* family = nullptr, bool fromHome = false);
 
     void afterFrame(float dt) override;
 
@@ -64,15 +71,49 @@ private:
         Vec2 downAt;
     };
 
+    /// Where a hammered control was when a finger last came down on it, in pixels, and when, in real
+    /// seconds.
+    struct Hammered {
+        const Control* control;
+        Box box;
+        double at;
+    };
+
+    /// An element that is kept off the buttons and the texts of others.
+    struct Clearing {
+        Element* element;
+        const Element* family;
+        std::optional<Vec2> home;
+    };
+
+    /// A button or a text, in pixels, and its element.
+    struct Kept {
+        Box box;
+        const Element* element;
+    };
+
     void press(const PointerEvent& event);
+    /// Whether a finger at that point is one more of the taps that a hammered control has just left behind.
+    bool strayTap(Vec2 point);
+    void rememberHammered(const Control& control);
     void drag(Finger& finger, Vec2 point);
     void release(std::size_t index, bool inside);
     void releaseHidden();
     void forget(const Control& control);
 
+    std::vector<Kept> buttonsAndTexts();
+    /// The nearest point to `at` where a box of that half size, centred there, covers nothing kept but what
+    /// lies under `family`; none if there is no such point beside them with the box's middle on the screen.
+    std::optional<Vec2> clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half, const Element& family);
+    /// Whether it moved.
+    bool clear(const Clearing& clearing, const std::vector<Kept>& kept);
+    void clearAll();
+
     Scene& scene_;
     Element& root_;
     std::vector<Finger> fingers_;
+    std::vector<Hammered> hammered_;
+    std::vector<Clearing> clearings_;
     TextField* openField_ = nullptr;
 };
 

@@ -57,12 +57,29 @@ std::vector<std::string> Button::operations() const {
 
 void Button::onPress(Vec2) {
     held_ = true;
+    pressedInFrame_ = scene().clock.frame();
     callAll(onDown_);
+}
+
+void Button::onPressAgain(Vec2) {
+    if (onUp_.empty()) callAll(onDown_);
 }
 
 void Button::onRelease(bool inside) {
     held_ = false;
     releasedAt_ = scene().clock.realNow();
+    // A button that is held counts only in the frames that it is held through.
+    if (!onUp_.empty() && scene().clock.frame() == pressedInFrame_) return run(liftNextFrame(inside));
+    lift(inside);
+}
+
+Sequence Button::liftNextFrame(bool inside) {
+    co_await nextFrame();
+    // Unless a finger has come down on it again, which will lift in its turn.
+    if (!held_) lift(inside);
+}
+
+void Button::lift(bool inside) {
     callAll(onUp_);
     if (inside) callAll(onTap_);
 }

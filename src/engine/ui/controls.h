@@ -27,6 +27,8 @@ public:
 
     // Screen pixels from the bottom left.
     virtual void onPress(Vec2 /*point*/) {}
+    /// Another finger came down on it while one already holds it; that one keeps it.
+    virtual void onPressAgain(Vec2 /*point*/) {}
     virtual void onDrag(Vec2 /*point*/) {}
     /// `inside` is false when the finger lifted elsewhere or was taken away.
     virtual void onRelease(bool /*inside*/) {}
@@ -35,6 +37,8 @@ public:
     virtual float depression() const { return 0; }
     /// Whether a scrolling list around it may take its finger away, once that has moved.
     virtual bool yieldsToScrolling() const { return false; }
+    /// Whether fingers come down on it again and again, so that some may still land after it has gone.
+    virtual bool hammered() const { return false; }
 
 protected:
     Canvas& canvas() const { return canvas_; }
@@ -59,14 +63,23 @@ public:
 
     std::vector<std::string> operations() const override;
     void onPress(Vec2 point) override;
+    /// A button that is hammered, and not held, takes each finger's tap.
+    void onPressAgain(Vec2 point) override;
     void onRelease(bool inside) override;
     float depression() const override;
     bool yieldsToScrolling() const override { return onDown_.empty(); }
+    bool hammered() const override { return !onDown_.empty(); }
 
 private:
+    void lift(bool inside);
+    /// A finger that lifts in the very frame that it came down is let go a frame later, so that the
+    /// rules see the button held at least once.
+    Sequence liftNextFrame(bool inside);
+
     std::vector<Operation> onDown_, onUp_, onTap_;
     bool held_ = false;
     double releasedAt_ = -1;
+    std::uint64_t pressedInFrame_ = 0;
 };
 
 /// Sets a value by dragging along the element's longer side, from the left or from the top.

@@ -43,10 +43,14 @@ Vec2 Placement::toLocal(Vec2 pixels) const {
 }
 
 Box Placement::bounds() const {
+    return clip.within(extent());
+}
+
+Box Placement::extent() const {
     const Vec2 half = box.size() / 2.0f;
     const Vec2 reach = glm::abs(axes[0] * half.x) + glm::abs(axes[1] * half.y);
     const Vec2 centre = toScreen(box.centre());
-    return clip.within({centre - reach, centre + reach});
+    return {centre - reach, centre + reach};
 }
 
 bool Placement::contains(Vec2 pixels) const {

@@ -39,6 +39,8 @@ struct Placement {
     Vec2 toLocal(Vec2 pixels) const;
     /// The upright rectangle of pixels around it, as far as the clip lets it show.
     Box bounds() const;
+    /// The same, however much of it the clip hides.
+    Box extent() const;
     bool contains(Vec2 pixels) const;
     /// Shrinks it, and all that is placed under it, about its centre.
     void shrink(float factor);

@@ -8,6 +8,18 @@ namespace {
 /// Distances from a waypoint: within the first it is passed, and beyond the second the road is open.
 constexpr float Reached = 4;
 constexpr float Open = 10;
+/// The road that a car keeps clear ahead of its middle, in metres: to each side, half its width and an arm
+/// flung out; ahead, its front half and a few metres more.
+constexpr float LaneHalfWidth = 1.7f;
+constexpr float LaneAhead = 7;
+/// Above or below the road, something is not in the way.
+constexpr float LaneHeight = 2;
+
+bool inLane(const Object& car, Vec3 point) {
+    const Vec3 local = glm::conjugate(car.rotation()) * (point - car.position());
+    return std::abs(local.x) < LaneHalfWidth && between(local.z, 0, LaneAhead) &&
+           std::abs(local.y) < LaneHeight;
+}
 
 /// Metres a second.
 float speedAt(float distance) {
@@ -36,24 +48,36 @@ void Carros::frame(float dt) {
         moveWheels(car, dt);
         soundEngine(car, dt);
         if (state.carros.horn == ++number) run(Bibi(car));
-        if (state.car.colCarOut) car.giraRoda = 1;
+        if (state.car.colCarOut || car.waits) car.giraRoda = 1;
     }
 }
 
 // A player in a vehicle moves in fixed steps; the traffic must then too, or it would seem to judder.
 void Carros::fixedStep(float dt) {
     if (state.menu.pause || !state.movPlayer.inVehicle()) return;
-    for (Car& car : cars_) car.carT.translate(axis::Forward * speedAt(car.carDist) * dt);
+    for (Car& car : cars_)
+        if (!car.waits) car.carT.translate(axis::Forward * speedAt(car.carDist) * dt);
 }
 
 void Carros::drive(Car& car, float dt) {
     constexpr float Creep = 0.2f;
     car.trig.setPose(car.carT.pose());
+    // Rolling on over a body would press it through the street.
+    car.waits = mustWait(car);
+    if (car.waits) return;
     car.carT.approachRotation(headingTo(car.target() - car.carT.position()), 0.8f, dt);
     car.carDist = glm::distance(car.carT.position(), car.target());
     if (!state.movPlayer.inVehicle() && !state.car.colCarOut)
         car.carT.translate(axis::Forward * (speedAt(car.carDist) + Creep) * dt);
     if (car.carDist < Reached) passWaypoint(car);
+}
+
+bool Carros::mustWait(const Car& car) const {
+    // With the controls locked, as from a knock-down's fall to the respawn, the player cannot step aside.
+    if (state.menu.movOff == ControlLock::Locked && inLane(car.carT, links_.player.position())) return true;
+    return std::ranges::any_of(cars_, [&](const Car& other) {
+        return &other != &car && other.waits && other.carT.shown() && inLane(car.carT, other.carT.position());
+    });
 }
 
 void Carros::passWaypoint(Car& car) {
@@ -74,7 +98,7 @@ void Carros::moveWheels(Car& car, float dt) const {
     }
     for (Object& wheel : roda.rodaRot) wheel.rotate(car.giraRoda * dt, 0, 0);
     roda.otherPivot.setRotation(roda.pivot.rotation());
-    if (!state.car.colCarOut) steerWheels(car, dt);
+    if (!state.car.colCarOut && !car.waits) steerWheels(car, dt);
 }
 
 void Carros::steerWheels(Car& car, float dt) {

@@ -38,6 +38,8 @@ public:
         Loop wpB;                         ///< Of cars 2 and 4.
         std::array<TextureRef, 6> carTex; ///< The paints.
         std::array<ClipRef, 9> bz;        ///< The horns.
+        /// The player's root, which lies under a knocked-down body.
+        const Object& player;
     };
 
     /// Which loop a car takes, the waypoint it first heads for, and the one where it is repainted on the way.
@@ -62,11 +64,14 @@ private:
         float carDist = 0;  ///< How far off that was, at the last frame.
         float tmCurve = 0;  ///< Seconds that its wheels have been steering.
         float giraRoda = 0; ///< How fast they roll, in degrees a second.
+        bool waits = false; ///< Something lies in its way.
 
         Vec3 target() const { return loop[curr].position; }
     };
 
     void drive(Car& car, float dt);
+    /// Whether a player who cannot move out of its way, or a car that waits, is just ahead of it.
+    bool mustWait(const Car& car) const;
     void passWaypoint(Car& car);
     void moveWheels(Car& car, float dt) const;
     static void steerWheels(Car& car, float dt);

@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -21,29 +23,48 @@ Sequence InventZones::Ini() {
     links_.shop.rules.setEnabled(state.invent.areaBuy);
 }
 
+void InventZones::fixedStep(float) {
+    // A player who came in with a kite out, in a vehicle or in a duel, and stays, is offered it once free:
+    // no new entry would come while they stand there.
+    if (!mayBeOffered()) return;
+    for (Offer* offer : {&bicycle_, &car_, &wardrobe_})
+        if (std::exchange(offer->due, false)) offer->prompt.show();
+}
+
+bool InventZones::mayBeOffered() const {
+    return state.movPlayer.onFoot() && state.pipa.x1 == DuelState::None;
+}
+
+void InventZones::arrive(Offer& offer) {
+    offer.due = !mayBeOffered();
+    if (!offer.due) offer.prompt.show();
+}
+
+void InventZones::leave(Offer& offer) {
+    offer.due = false;
+    offer.prompt.hide();
+}
+
 void InventZones::onTriggerEnter(const Collider& other) {
-    const bool onFoot = state.movPlayer.onFoot();
-    if (onFoot && state.pipa.x1 == DuelState::None) {
-        if (other.named(BikeEnter)) links_.btn.bicycle.show();
-        if (other.tagged(EnterCar)) links_.btn.car.show();
-        if (other.tagged(Respawn)) links_.btn.wardrobe.show();
-    }
-    if (other.named(AreaBuy) && onFoot) setInShop(true);
+    if (other.named(BikeEnter)) arrive(bicycle_);
+    if (other.tagged(EnterCar)) arrive(car_);
+    if (other.tagged(Respawn)) arrive(wardrobe_);
+    if (other.named(AreaBuy) && state.movPlayer.onFoot()) setInShop(true);
     if (other.named(LojaPipa)) setAtStall(true);
     if (other.named(NpcTrig)) links_.obst.enable();
 }
 
 void InventZones::onTriggerExit(const Collider& other) {
     if (other.named(BikeEnter) || other.tagged(EnterCar)) BkBotaoOff();
-    if (other.tagged(Respawn)) links_.btn.wardrobe.hide();
+    if (other.tagged(Respawn)) leave(wardrobe_);
     if (other.named(AreaBuy)) setInShop(false);
     if (other.named(LojaPipa)) setAtStall(false);
     if (other.named(NpcTrig)) links_.obst.disable();
 }
 
 void InventZones::BkBotaoOff() {
-    links_.btn.bicycle.hide();
-    links_.btn.car.hide();
+    leave(bicycle_);
+    leave(car_);
 }
 
 void InventZones::setInShop(bool inside) {

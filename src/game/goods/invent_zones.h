@@ -33,6 +33,7 @@ public:
         : Behaviour(object, game, "Invent"), links_(links) {}
 
     void start() override { run(Ini()); }
+    void fixedStep(float dt) override;
     void onTriggerEnter(const Collider& other) override;
     void onTriggerExit(const Collider& other) override;
 
@@ -40,12 +41,23 @@ public:
     void BkBotaoOff();
 
 private:
+    /// A button offered in a place while the player is there, on foot and out of a duel.
+    struct Offer {
+        Object& prompt;
+        /// The player came in while it could not be offered, and has not left.
+        bool due = false;
+    };
+
     /// Gives the shop a second to hand the player the reel that they own.
     Sequence Ini();
+    bool mayBeOffered() const;
+    void arrive(Offer& offer);
+    void leave(Offer& offer);
     void setInShop(bool inside);
     void setAtStall(bool there);
 
     Links links_;
+    Offer bicycle_{links_.btn.bicycle}, car_{links_.btn.car}, wardrobe_{links_.btn.wardrobe};
 };
 
 } // namespace game

@@ -126,7 +126,10 @@ private:
     void fly(float dt);
     void work(float dt);
     void classify(float dt);
+    /// The line is all in: the kite's trigger grows until the inventory feels it and puts the kite away.
+    void stow(float dt);
     void wind(float dt);
+    void reelIn(float dt);
     void pull(float dt);
     void spin(float dt);
     void steer(float dt);

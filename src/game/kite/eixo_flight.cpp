@@ -11,8 +11,9 @@ constexpr float PullSpeed = 4;
 constexpr float SteerSpeed = 2;
 constexpr float SpinSpeed = 1;
 
-/// Below this length the kite is in the hand.
+/// Below this length the kite is in the hand, and its trigger grows until the inventory feels it.
 constexpr float AllIn = 0.5f;
+constexpr Vec3 StowedBox{1, 1, 1.2f};
 
 /// Degrees a second.
 struct Steering {
@@ -72,13 +73,17 @@ void Eixo::work(float dt) {
 
 void Eixo::classify(float dt) {
     if (eixo_.dist < AllIn) {
-        eixo_.distInt = 0;
-        eixo_.vem = false;
-        links_.box.setSize(approach(links_.box.size(), {1, 1, 1.2f}, 4, dt));
+        stow(dt);
     } else if (std::fmod(eixo_.dist, BandWidth) != 0 || eixo_.dist > 4 * BandWidth) {
         // On the very edge of two bands, the line stays in the one it was in.
         eixo_.distInt = bandOf(eixo_.dist);
     }
+}
+
+void Eixo::stow(float dt) {
+    eixo_.distInt = 0;
+    eixo_.vem = false;
+    links_.box.setSize(approach(links_.box.size(), StowedBox, 4, dt));
 }
 
 void Eixo::wind(float dt) {
@@ -87,14 +92,16 @@ void Eixo::wind(float dt) {
         axis_.pay(WindingSpeed * dt);
         hands_.giveLine(dt);
     }
-    if (eixo_.vem) {
-        axis_.pay(-WindingSpeed * dt);
-        hands_.reelIn(dt);
-    }
+    if (eixo_.vem) reelIn(dt);
     if (giving || eixo_.vem) {
         posPuxa_ = false;
         estab_ = true;
     }
+}
+
+void Eixo::reelIn(float dt) {
+    axis_.pay(-WindingSpeed * dt);
+    hands_.reelIn(dt);
 }
 
 void Eixo::pull(float dt) {
@@ -139,7 +146,13 @@ void Eixo::pointNose(Vec2 stick, float dt) {
 }
 
 void Eixo::rebound(float dt) {
-    eixo_.vai = eixo_.vem = posPuxa_ = false;
+    // Line given now would only drive the kite on into what it struck; but a kite that is reeled in comes
+    // home and is put away whatever it leans on, so a reel-in that is held goes on through every blow.
+    eixo_.vai = posPuxa_ = false;
+    if (eixo_.dist < AllIn)
+        stow(dt);
+    else if (eixo_.vem)
+        reelIn(dt);
     axis_.rollToward(0, 8, dt);
     axis_.turnToward({340, axis_.ventY(), 0}, 0.4f, dt);
 }

@@ -20,7 +20,10 @@ constexpr SteeringKeys Steering[]{
 
 void PcJoy::frame(float) {
     if (state.menu.pause) return;
-    if (game.keyboard.pressed('C') && state.movPlayer.movAct >= PlayerMode::CameraReturn) skipOpening();
+    // Only the opening: a knock-down's camera return holds the controls until its respawn, which would
+    // otherwise come for a player who had meanwhile got on a vehicle, and leave the body on its seat.
+    const bool opening = state.menu.iniT != 0 && state.movPlayer.movAct >= PlayerMode::CameraReturn;
+    if (game.keyboard.pressed('C') && opening) skipOpening();
     walk();
     if (state.movPlayer.onFoot()) showWalking();
 

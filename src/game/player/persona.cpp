@@ -31,6 +31,14 @@ void Persona::start() {
 void Persona::frame(float dt) {
     if (state.menu.pause) return;
     if (room_.wanted()) return room_.show(escolha_, dt);
+    leaveRoom();
+}
+
+void Persona::onActiveChanged(bool active) {
+    if (!active) leaveRoom();
+}
+
+void Persona::leaveRoom() {
     room_.leave();
     escolha_ = Category::Pele;
 }

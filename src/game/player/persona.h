@@ -38,6 +38,9 @@ public:
 
     void start() override;
     void frame(float dt) override;
+    /// Switched off, as it is a second into a game and soon after its panel closes, it gives back whatever
+    /// the fitting room has taken, whether or not it has seen the panel close.
+    void onActiveChanged(bool active) override;
 
     // Each chooses its category.
     void PeleSet() { escolha_ = Category::Pele; }
@@ -64,6 +67,7 @@ public:
     void Def() { room_.resetTurntable(); }
 
 private:
+    void leaveRoom();
     void change(int step);
     void dye(Category category, Color color);
     void storeTypes();

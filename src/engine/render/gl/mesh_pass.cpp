@@ -11,11 +11,15 @@ bool shines(const Material& material) {
     return material.gloss > 0 && (!material.normalMap || material.detail == SurfaceDetail::BumpedAndGlossy);
 }
 
+bool dissolves(const Material& material, float opacity) {
+    return material.blend == Blend::Cutout || opacity < 1;
+}
+
 /// `plain` leaves out relief and gloss, as for something far off.
-unsigned featuresOf(const Material& material, Shadows shadows, bool plain) {
+unsigned featuresOf(const Material& material, Shadows shadows, bool plain, float opacity) {
     unsigned features = 0;
     if (material.texture) features |= feature::Textured;
-    if (material.blend == Blend::Cutout) features |= feature::Cutout;
+    if (dissolves(material, opacity)) features |= feature::Cutout;
     if (material.shading == Shading::Unlit || plain) return features;
 
     if (material.normalMap && material.detail != SurfaceDetail::Plain) features |= feature::Bumped;
@@ -84,25 +88,26 @@ void MeshPass::drawSurfaces(std::span<const DrawList::Batch> batches, Shadows sh
         // shaders, which unlit surfaces use too, serve it: a set of shaders fewer is several megabytes fewer
         // in a software driver.
         const bool far = shadows != Shadows::None && !batch.shadowed;
-        useMaterial(*batch.material, far ? Shadows::None : shadows, far);
+        useMaterial(*batch.material, far ? Shadows::None : shadows, far, batch.opacity);
         draw(batch);
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     samplePictureWith(0);
 }
 
-void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain) {
-    const unsigned features = featuresOf(material, shadows, plain);
+void MeshPass::useMaterial(const Material& material, Shadows shadows, bool plain, float opacity) {
+    const unsigned features = featuresOf(material, shadows, plain, opacity);
     Program& program = device_.shaders.use(Shader::Surface, features);
-    program.set("uColor", material.color);
+    program.set("uColor", withAlpha(material.color, material.color.a * opacity));
     program.set("uTiling", {material.tiling, material.offset});
     program.set("uKind", {material.shading == Shading::Unlit, material.shading == Shading::Paper,
                           showsBothSides(material), material.fogged && material.blend != Blend::Additive});
-    program.set("uFinish", {shines(material) ? material.gloss : 0, 0, 0, 0});
+    program.set("uFinish",
+                {shines(material) ? material.gloss : 0, material.beforeEye == BeforeEye::Dissolves, 0, 0});
     if (features & feature::Textured) device_.bind(Unit::Picture, material.texture);
     samplePictureWith(features & feature::Bumped ? fading_ : 0u);
     if (features & feature::Bumped) device_.bind(Unit::Second, material.normalMap);
-    setEnabled(GL_SAMPLE_ALPHA_TO_COVERAGE, material.blend == Blend::Cutout);
+    setEnabled(GL_SAMPLE_ALPHA_TO_COVERAGE, dissolves(material, opacity));
     glBlendFunc(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 

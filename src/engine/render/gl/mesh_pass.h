@@ -17,7 +17,8 @@ public:
     void drawSurfaces(std::span<const DrawList::Batch> batches, Shadows shadows);
 
 private:
-    void useMaterial(const Material& material, Shadows shadows, bool plain);
+    /// `opacity` below 1 dissolves it, as a cut-out whose colour is that faded.
+    void useMaterial(const Material& material, Shadows shadows, bool plain, float opacity);
     void draw(const DrawList::Batch& batch);
 
     Device& device_;

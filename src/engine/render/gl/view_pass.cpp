@@ -15,19 +15,24 @@ struct FrameBlock {
     Mat4 toClip, toShadowClip;
     Vec4 eye, toSun, sunlight, fromAbove, fromBelow, fog;
     std::array<Vec4, Lighting::MaxLamps> lampPlaces, lampColors;
+    Vec4 clearing;
 };
 
-FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSettings& settings) {
+FrameBlock blockOf(const View& view, const Lighting& lighting, const GraphicsSettings& settings,
+                   int samples) {
     const auto& shadow = lighting.shadowVolume;
     const Sky* sky = lighting.sky;
+    // What dissolves is cleared from at least as far as what fades.
+    const View::Clearing clearing = view.clearing(BeforeEye::Dissolves);
     FrameBlock block{.toClip = view.toClip,
                      .toShadowClip = shadow ? shadow->toClip : Mat4(1),
                      .eye{view.eye.position, settings.level().textureBias},
                      .toSun{lighting.toSun, shadow ? shadow->texel : 0},
                      .sunlight{lighting.sunlight, shadow ? 1.0f / shadow->mapSize : 0},
                      .fromAbove{lighting.fromAbove, sky ? 1 / sky->fogDistance : 0},
-                     .fromBelow{lighting.fromBelow, view.seeThrough},
-                     .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength)};
+                     .fromBelow{lighting.fromBelow, 0},
+                     .fog = withAlpha(sky ? sky->haze() : color::Black, lighting.fogStrength),
+                     .clearing{clearing.gone, clearing.whole, !view.orthographic, std::max(samples, 1)}};
     for (int i = 0; i < Lighting::MaxLamps; ++i) {
         block.lampPlaces[i] = {lighting.lamps[i].position, 1 / lighting.lamps[i].range};
         block.lampColors[i] = {lighting.lamps[i].color, 0};
@@ -95,7 +100,7 @@ int ViewPass::samplesFor(const GraphicsSettings& settings) const {
 void ViewPass::drawList(const Scene& scene, const View& view, const Lighting& lighting,
                         const GraphicsSettings& settings) {
     meshes_.load(list_);
-    const FrameBlock block = blockOf(view, lighting, settings);
+    const FrameBlock block = blockOf(view, lighting, settings, samplesFor(settings));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBlock_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 

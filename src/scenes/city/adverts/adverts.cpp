@@ -85,6 +85,9 @@ Offer addOffer(const City& city) {
     offer.hide();
     ui::Image& badge =
         widgets.picture(offer, at({}, Vec2(240)), city.kit<art::ScreenArt>().rays, rgb(0xFFE27A));
+    // The rays, at the size that they settle to, and the caption look like part of the button: a finger on
+    // them is not the walking stick's.
+    offer.child("Face", at({0, -10}, {200, 170})).add<ui::Control>();
     const art::IconButton button = widgets.roundButton(offer, at({}, Vec2(104)), Icon::Gift, theme::Good);
     ui::Element& pointer = offer.child("Pointer", {.position{60, -30}, .size = Vec2(60), .pivot{0, 0.2f}});
     widgets.icon(pointer, ui::Fill, Icon::ArrowLeft, theme::Accent);

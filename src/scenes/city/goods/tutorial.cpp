@@ -1,5 +1,7 @@
 #include "scenes/city/goods/tutorial.h"
 
+#include "engine/ui/canvas.h"
+
 namespace scenes {
 namespace {
 
@@ -116,6 +118,8 @@ game::MenuTutorial& buildTutorial(const Fitting& f) {
     ui::Element& overlay = f.city.hud.layers.top.child("Tutorial");
     ui::Element& bar =
         f.w.patch(overlay, at(ui::anchor::Top, {0, -130}, {380, 72}), theme::Panel, 28).element();
+    // It shares the top of the screen with the notices, such as the kite shop's sign, and goes below them.
+    f.city.scene.system<ui::Canvas>().keepClear(bar, &overlay, true);
     f.caption(bar, at({-14, 12}, {310, 40}), Heading);
     auto& tuto = f.city.scene.create("Tutorial")
                      .add<Tuto>(f.city.game,

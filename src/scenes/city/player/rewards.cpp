@@ -49,6 +49,8 @@ MenuMoney& addMoney(const City& city, const RewardLinks& links) {
     });
     const auto rays = Pieces::from([&](int piece) -> auto& { return addRays(city, pieces[piece], 270); });
     for (int piece = 0; piece < MenuMoney::PieceCount; ++piece) {
+        // They look like buttons, so a finger on one is kept from the stick beneath.
+        pieces[piece].object().add<ui::Control>();
         widgets.picture(pieces[piece], ui::Fill, widgets.sprites.disc, Prizes[piece].color);
         widgets.icon(pieces[piece], art::inset(18, 18), Prizes[piece].icon);
         widgets.icon(pieces[piece], at({46, 46}, Vec2(52)), Icon::Plus, theme::Accent);

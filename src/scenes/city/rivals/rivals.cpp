@@ -2,6 +2,7 @@
 
 #include "art/sound/sounds.h"
 #include "art/ui/widgets.h"
+#include "engine/ui/canvas.h"
 #include "game/rivals/rig_bot.h"
 #include "game/rivals/rig_catch.h"
 #include "game/rivals/rig_eixo.h"
@@ -92,6 +93,7 @@ void addMarker(const City& city, Rig rig, const Object& kite, const ui::Element&
     const auto& w = city.kit<art::Widgets>();
     ui::Image& pin = w.picture(city.hud.layers.markers, art::at({}, Vec2(58)), w.sprites.kitePin);
     pin.element().object().name = labelOf(rig, "MarkerPin");
+    city.scene.system<ui::Canvas>().keepClear(pin.element());
     city.scene.create(labelOf(rig, "Marker"))
         .add<RigMarker>(city.game, rig,
                         RigMarker::Links{.hudImg = pin,

@@ -115,7 +115,8 @@ void addCars(const City& city) {
                         .wpA = loopA,
                         .wpB = loopB,
                         .carTex{},
-                        .bz = city.kit<art::Sounds>().horns};
+                        .bz = city.kit<art::Sounds>().horns,
+                        .player = city.player.root};
     int look = 0;
     for (TextureRef& paint : links.carTex) paint = art::carLook(city.library, ++look);
     city.scene.create("Traffic").add<Carros>(city.game, links);
