@@ -30,6 +30,9 @@ void aim(Journey& game, Vec3 at, float yaw = 0) {
     Object& eye = game.object(camera->object().name);
     eye.setPose({at, euler(0, yaw, 0)});
     eye.snap();
+    // Exactly there, as the view keeper would leave it in the open.
+    Camera& drawing = *eye.find<Camera>();
+    drawing.eyeShift = {}, drawing.eyeTurn = {1, 0, 0, 0}, drawing.eyeWidening = 1;
 }
 
 /// The player's body, which the view fades where the eye comes close.

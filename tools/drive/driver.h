@@ -133,6 +133,8 @@ private:
     void liftFinger(const std::string& holding);
     const game::Field& field(std::string_view name) const;
     app::Screen& screen();
+    /// Draws the last frame for its depths, at one sample to a pixel.
+    void drawForDepth();
     /// The player's objects, and the vehicle that the player rides.
     std::vector<const Object*> playersOwn();
     /// The renderers of what `seen` looks for under that name.

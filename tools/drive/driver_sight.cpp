@@ -77,7 +77,7 @@ std::vector<Renderer*> Driver::modelOf(std::string_view name) {
 
 DistanceMap Driver::distancesOfAlone(std::span<Renderer* const> model) {
     const Alone alone(scene().system<RenderWorld>().renderers(), model);
-    draw();
+    drawForDepth();
     return screen().drawer.distances();
 }
 
@@ -87,20 +87,24 @@ float Driver::seen(std::string_view name) {
 
 Sight Driver::sight(std::string_view seenName) {
     const std::vector<Renderer*> model = modelOf(seenName);
-    draw();
+    drawForDepth();
     DistanceMap whole = screen().drawer.distances();
     if (whole.metres.empty()) throw Refusal("no camera draws the picture");
     const float share = shareShowing(whole, distancesOfAlone(model));
     return {eye(), std::move(whole), share};
 }
 
-float Driver::near(float metres) {
+void Driver::drawForDepth() {
     // With one sample to a pixel, what thins out before the eye leaves out as many whole pixels as it is
     // thinned, where with several it would still hold the first sample of most, whose depth is the one read.
     GraphicsSettings& settings = app_.game().graphics;
     const int samples = std::exchange(settings.samples, 0);
     draw();
     settings.samples = samples;
+}
+
+float Driver::near(float metres) {
+    drawForDepth();
     const DistanceMap distances = screen().drawer.distances();
     if (distances.metres.empty()) throw Refusal("no camera draws the picture");
     return distances.shareNearerThan(metres);

@@ -49,9 +49,12 @@ constexpr float JumpDistance = 2;
 /// which the view turns to keep them there.
 constexpr float Framed = 0.85f;
 constexpr float FramingRate = 6;
-/// How much wider the view may grow to hold both the player and what its rig films, and the degrees from
-/// the middle that it may be asked to hold.
-constexpr float MostWidening = 1.8f;
+/// How much wider a view that films something past the player may grow, and still show a kite at the end of a
+/// long line large enough to read; and the degrees from the middle of the picture, at most, that the view is
+/// asked to hold.
+constexpr float MostWidening = 1.2f;
+/// Of the picture's half sizes, how far from the middle the view may be turned away from its rig's subject.
+constexpr float SubjectWithin = 0.45f;
 constexpr float MostFramed = 80;
 /// Of the way from the feet to the head, the body's middle.
 constexpr float BodyMiddle = 0.5f;
@@ -123,18 +126,25 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     choose(kept, jumped);
     if (jumped) turn_ = target_;
     turn_ = {glide(turn_.rise, target_.rise, dt), glide(turn_.swing, target_.swing, dt)};
-    Pose pose = turned(turn_);
+    frame(kept, blend(focus_, turned(turn_).position, share_), jumped, dt);
+    Pose pose = framed(turned(turn_));
     float free = clearShare(kept, pose);
     // Rather than through the head on the way to a turn far off, the view cuts to it.
     const bool cut = free < roomShare() && targetWorth_ >= 0 && apart(turn_, target_) > CutBeyond;
     if (cut) {
         turn_ = target_;
-        pose = turned(turn_);
+        pose = framed(turned(turn_));
         free = clearShare(kept, pose);
     }
     // Nearer the head than where the body is whole, the picture would be the inside of a shoulder.
     firstPerson_ = targetWorth_ < 0 || free * armLength_ < WholeFrom;
-    if (firstPerson_) free = 0;
+    if (firstPerson_) {
+        // Out of the head, the view turns at once to where it is clear, and need not frame the player.
+        if (targetWorth_ < 0) turn_ = target_;
+        framing_ = {};
+        pose = turned(turn_);
+        free = 0;
+    }
     // In at once; out gently, once the way has stayed clear for a while.
     if (jumped || cut || free < share_) {
         sinceBlocked_ = jumped || cut ? LetOutAfter : 0;
@@ -145,13 +155,8 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / armLength_});
     }
     const Vec3 eye = blend(focus_, pose.position, share_);
-    const Framing framing = firstPerson_ ? Framing{} : framingFor(eye, pose.rotation);
-    framing_.turn = jumped ? framing.turn : approach(framing_.turn, framing.turn, FramingRate, dt);
-    framing_.widening =
-        jumped ? framing.widening : approach(framing_.widening, framing.widening, FramingRate, dt);
     kept.camera->eyeShift = eye - wanted_.position;
-    kept.camera->eyeTurn =
-        pose.rotation * euler(framing_.turn.x, framing_.turn.y, 0) * glm::conjugate(wanted_.rotation);
+    kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
     kept.camera->eyeWidening = framing_.widening;
     const float eyeToHead = glm::distance(eye, links_.head.drawnPosition());
     // Leaves between the eye and the player let the player be seen.
@@ -162,6 +167,8 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
 void ViewKeeper::choose(const Kept& kept, bool all) {
     const bool wide = all || target_ != ViewTurn{} || turn_ != ViewTurn{};
     gatherAround(kept, wide);
+    // A rider pressed to a wall may lean into it.
+    focus_ = surroundings_.pushedOut(focus_, Clearance);
     const float own = worth(kept, {});
     if (own >= Enough || kept.turns.empty()) {
         target_ = {}, targetWorth_ = own;
@@ -185,12 +192,15 @@ float ViewKeeper::worth(const Kept& kept, ViewTurn turn) {
     const Pose pose = turned(turn);
     const float share = clearShare(kept, pose);
     if (share >= roomShare()) return share - costOf(turn);
-    return clearSight(kept, {focus_, pose.rotation}) ? LookingOut - costOf(turn) : Blocked;
+    // Out of the head, the least bad view is the one that sees farthest.
+    const float reach = sightReach(kept, 0);
+    const float seen = surroundings_.nearestInSight({focus_, pose.rotation, halfSize_}, reach);
+    return seen >= reach ? LookingOut - costOf(turn) : Blocked + seen;
 }
 
-ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
+ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation, bool filmsPast) const {
     const Vec3 head = links_.head.drawnPosition(), feet = links_.axis.drawnPosition();
-    const Vec2 limit = glm::degrees(glm::atan(halfSize_ * (Framed / WiderSight)));
+    const Vec2 limit = glm::tan(glm::radians(glm::degrees(glm::atan(halfSize_ / WiderSight)) * Framed));
     // Degrees across and up from the middle of the picture, where the rig's subject lies.
     Vec2 lowest{0}, highest{0};
     for (const Vec3 point : {head, blend(feet, head, BodyMiddle)}) {
@@ -198,14 +208,28 @@ ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
         const Vec2 angles = glm::degrees(Vec2(std::atan2(local.x, local.z), std::atan2(local.y, local.z)));
         lowest = glm::min(lowest, angles), highest = glm::max(highest, angles);
     }
-    const Vec2 spread = (highest - lowest) / 2.0f;
-    const Vec2 wanted =
-        glm::tan(glm::radians(glm::min(spread, Vec2(MostFramed)))) / glm::tan(glm::radians(limit));
-    const float widening = std::clamp(std::max(wanted.x, wanted.y), 1.0f, MostWidening);
-    const Vec2 wide = glm::degrees(glm::atan(glm::tan(glm::radians(limit)) * widening));
-    // Turned as little as brings both within the edges; past that, the player before the subject.
+    // Widened first, so that the subject keeps the middle; turned only as far as that cannot reach.
+    const Vec2 farthest = glm::min(glm::max(highest, -lowest), Vec2(MostFramed));
+    const Vec2 wanted = glm::tan(glm::radians(farthest)) / limit;
+    const float widening = std::clamp(std::max(wanted.x, wanted.y), 1.0f, filmsPast ? MostWidening : 1.0f);
+    const Vec2 wide = glm::degrees(glm::atan(limit * widening));
     const Vec2 over = glm::max(highest - wide, Vec2(0)) + glm::min(lowest + wide, Vec2(0));
-    return {{-over.y, over.x}, widening};
+    // Never so far that what the rig films past the player leaves the middle of the picture.
+    const Vec2 most = glm::degrees(glm::atan(limit * widening * SubjectWithin));
+    const Vec2 turn = filmsPast ? glm::clamp(over, -most, most) : over;
+    return {{-turn.y, turn.x}, widening};
+}
+
+void ViewKeeper::frame(const Kept& kept, Vec3 eye, bool jumped, float dt) {
+    const Framing wanted = framingFor(eye, turned(turn_).rotation, kept.filmsPast);
+    framing_.turn = jumped ? wanted.turn : approach(framing_.turn, wanted.turn, FramingRate, dt);
+    framing_.widening =
+        jumped ? wanted.widening : approach(framing_.widening, wanted.widening, FramingRate, dt);
+}
+
+Pose ViewKeeper::framed(Pose pose) const {
+    pose.rotation = pose.rotation * euler(framing_.turn.x, framing_.turn.y, 0);
+    return pose;
 }
 
 float ViewKeeper::roomShare() const {
@@ -238,11 +262,15 @@ float ViewKeeper::clearShare(const Kept& kept, const Pose& pose) {
     return clear;
 }
 
-bool ViewKeeper::clearSight(const Kept& kept, const Pose& eye) const {
-    const float toHead = glm::distance(eye.position, links_.head.drawnPosition());
+float ViewKeeper::sightReach(const Kept& kept, float toHead) {
     const float keep = std::min({kept.sightReach, SightShare * toHead, toHead - HeadAndShoulders});
-    const float reach = std::max(keep, LeastSight) * SightMargin + Panels;
-    return surroundings_.nearestInSight({eye.position, eye.rotation, halfSize_}, reach) >= reach;
+    return std::max(keep, LeastSight) * SightMargin + Panels;
+}
+
+bool ViewKeeper::clearSight(const Kept& kept, const Pose& eye) const {
+    const float reach = sightReach(kept, glm::distance(eye.position, links_.head.drawnPosition()));
+    return surroundings_.nearestInSight({eye.position, eye.rotation, halfSize_ * framing_.widening}, reach) >=
+           reach;
 }
 
 void ViewKeeper::gatherAround(const Kept& kept, bool all) {

@@ -39,6 +39,9 @@ public:
         float lift = 0;
         /// The turns that may be tried where the rig's own place is blocked, besides none.
         std::span<const ViewTurn> turns = {};
+        /// Whether the rig films something past the player, as a kite high up, that must keep the middle of
+        /// the picture while the view turns and widens a little to keep the player in it too.
+        bool filmsPast = false;
         /// Where one camera serves two pursuits, the first kept whose condition holds keeps it.
         std::function<bool()> when = {};
     };
@@ -89,11 +92,17 @@ private:
     float worth(const Kept& kept, ViewTurn turn);
     /// The rig's pose, turned about the focus.
     Pose turned(ViewTurn turn) const;
-    Framing framingFor(Vec3 eye, Quat rotation) const;
+    Framing framingFor(Vec3 eye, Quat rotation, bool filmsPast) const;
+    /// Eases the framing toward what keeps the player in the picture from that eye.
+    void frame(const Kept& kept, Vec3 eye, bool jumped, float dt);
+    /// The pose, turned as the framing says.
+    Pose framed(Pose pose) const;
     /// Of the rig's distance, the least that the eye needs to film the player from.
     float roomShare() const;
     /// The farthest clear place along the turned rig's arm, 0 at the focus.
     float clearShare(const Kept& kept, const Pose& pose);
+    /// Metres that what the camera sees must keep from an eye that far from the head.
+    static float sightReach(const Kept& kept, float toHead);
     /// Whether nothing that the camera would see from that pose lies too near it.
     bool clearSight(const Kept& kept, const Pose& eye) const;
     void fadeBody(float eyeToHead);

@@ -17,4 +17,20 @@ float Surroundings::nearestInSight(const physics::Pyramid& pyramid, float reach)
     return nearest;
 }
 
+Vec3 Surroundings::pushedOut(Vec3 point, float clearance) const {
+    // A point in a corner is pushed out of one piece into the next, and out of that one on the next round.
+    constexpr int Rounds = 4;
+    for (int round = 0; round < Rounds; ++round) {
+        bool moved = false;
+        for (const physics::Piece& piece : pieces_) {
+            const physics::Gap gap = physics::gapBetween(piece, point);
+            if (gap.distance >= clearance) continue;
+            point += gap.normal * (clearance - gap.distance);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return point;
+}
+
 } // namespace engine

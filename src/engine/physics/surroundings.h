@@ -16,6 +16,9 @@ public:
     /// Metres from the apex to the nearest solid within the pyramid, or `reach` if none lies nearer.
     float nearestInSight(const physics::Pyramid& pyramid, float reach) const;
 
+    /// The point, moved out of any box or capsule that holds it and as far as `clearance` from every piece.
+    Vec3 pushedOut(Vec3 point, float clearance) const;
+
     /// Where the pieces were gathered from.
     const Bounds& bounds() const { return bounds_; }
 

@@ -31,9 +31,10 @@ void keepViews(const City& city) {
     city.scene.create("ViewKeeper")
         .add<ViewKeeper>(ViewKeeper::Links{
             // Standing with a kite in the free view, the foot camera films it past the player.
-            .cameras = {{&cameras.foot.camera, Flying, 0, KiteTurns, [&state] { return state.eixo.ativo; }},
+            .cameras = {{&cameras.foot.camera, Flying, 0, KiteTurns, true,
+                         [&state] { return state.eixo.ativo; }},
                         {&cameras.foot.camera, OnFoot, 0, FootTurns},
-                        {&cameras.kite.camera, Flying, 0, KiteTurns},
+                        {&cameras.kite.camera, Flying, 0, KiteTurns, true},
                         {&cameras.vehicle.camera, Riding, OverTheRoof, VehicleTurns}},
             .axis = city.player.root,
             .head = city.player.person.sockets.head,
