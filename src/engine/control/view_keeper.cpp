@@ -133,6 +133,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     const bool cut = free < roomShare() && targetWorth_ >= 0 && apart(turn_, target_) > CutBeyond;
     if (cut) {
         turn_ = target_;
+        frame(kept, turned(turn_).position, true, dt);
         pose = framed(turned(turn_));
         free = clearShare(kept, pose);
     }
@@ -155,6 +156,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / armLength_});
     }
     const Vec3 eye = blend(focus_, pose.position, share_);
+    if (getenv("KEEPDEBUG")) fprintf(stderr, "keep turn %.0f %.0f target %.0f %.0f (%.2f) free %.2f share %.2f framing %.1f %.1f w %.2f fp %d\n", turn_.rise, turn_.swing, target_.rise, target_.swing, targetWorth_, free, share_, framing_.turn.x, framing_.turn.y, framing_.widening, firstPerson_);
     kept.camera->eyeShift = eye - wanted_.position;
     kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
     kept.camera->eyeWidening = framing_.widening;
@@ -221,7 +223,9 @@ ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation, bool filmsPa
 }
 
 void ViewKeeper::frame(const Kept& kept, Vec3 eye, bool jumped, float dt) {
-    const Framing wanted = framingFor(eye, turned(turn_).rotation, kept.filmsPast);
+    // So near the head, the body is fading and has no place in the picture to keep.
+    const bool near = glm::distance(eye, focus_) < WholeFrom;
+    const Framing wanted = near ? Framing{} : framingFor(eye, turned(turn_).rotation, kept.filmsPast);
     framing_.turn = jumped ? wanted.turn : approach(framing_.turn, wanted.turn, FramingRate, dt);
     framing_.widening =
         jumped ? wanted.widening : approach(framing_.widening, wanted.widening, FramingRate, dt);
