@@ -13,6 +13,8 @@ constexpr std::array DoorColours{rgb(0x2A7CC8), rgb(0x2E9668), rgb(0xA2603A),
                                  rgb(0xE8E8E0), rgb(0xC8473A), rgb(0x2AA8B0)};
 constexpr float Parapet = 0.8f;
 constexpr float RoofRise = 1.7f;
+/// How far a house with a walled garden in front stands back from the street.
+constexpr float FrontGardenDepth = 2.8f;
 
 /// What all the storeys of a house share.
 struct Style {
@@ -142,9 +144,9 @@ void addWalledOrchard(Site& site, const Plot& lot, const Style& style) {
     site.at(lift(lot.max - 2.0f, 0), 0, [&] { addBush(site, 1.8f); });
 }
 
-void addStoreys(Site& site, const Plot& plot, Entrance entrance, Style style) {
+/// As many storeys as `room`, the headroom, allows.
+void addStoreys(Site& site, const Plot& plot, float room, Entrance entrance, Style style) {
     constexpr std::array Wanted{1, 1, 2, 2, 2, 2, 3, 3};
-    const float room = site.headroom(plot);
     const int storeys = std::min(site.random.pick(Wanted), static_cast<int>(room / StoreyHeight));
     const float height = float(storeys) * StoreyHeight;
     addGroundFloor(site, plot, entrance, style);
@@ -159,16 +161,21 @@ void addStoreys(Site& site, const Plot& plot, Entrance entrance, Style style) {
         addFlatRoof(site, plot, height, room - height, style);
 }
 
-void addHouse(Site& site, Vec2 size, Color plaster) {
+/// Most houses step a little in from the street or out of the back of their lot. One that is `flush` stands
+/// on the lot's front and back lines, but no higher than it would have stood with its steps, so that the
+/// rest of the district is drawn as it was: a step moves a wall by less than the lines' slack.
+void addHouse(Site& site, Vec2 size, Color plaster, bool flush) {
     constexpr std::array Entrances{Entrance::Door, Entrance::Door, Entrance::Garage, Entrance::Shop};
     const Style style = pickStyle(site, plaster);
     const Plot lot{{-size.x / 2, 0}, {size.x / 2, size.y}};
     const bool setBack = site.random.chance(0.25f) || site.headroom(lot) < StoreyHeight;
-    const Plot plot{{lot.min.x, setBack ? 2.8f : site.random.real(0, 0.5f)},
-                    lot.max - Vec2(0, site.random.real(0, 0.6f))};
-    if (site.headroom(plot) < StoreyHeight) return addWalledOrchard(site, lot, style);
-    if (setBack) addFrontGarden(site, {lot.min, {lot.max.x, plot.min.y}}, style);
-    addStoreys(site, plot, setBack ? Entrance::Door : site.random.pick(Entrances), style);
+    const Plot stepped{{lot.min.x, setBack ? FrontGardenDepth : site.random.real(0, 0.5f)},
+                       lot.max - Vec2(0, site.random.real(0, 0.6f))};
+    const float room = site.headroom(stepped);
+    if (room < StoreyHeight) return addWalledOrchard(site, lot, style);
+    if (setBack) addFrontGarden(site, {lot.min, {lot.max.x, stepped.min.y}}, style);
+    const Plot walls = flush ? Plot{{lot.min.x, setBack ? stepped.min.y : 0}, lot.max} : stepped;
+    addStoreys(site, walls, room, setBack ? Entrance::Door : site.random.pick(Entrances), style);
 }
 
 /// On the wall through the origin.
@@ -205,8 +212,12 @@ void addTerrace(Site& site, float length, float depth) {
         const bool last = middle + width > length / 2;
         const float right = middle + width / 2 + (last ? 0 : site.random.real(-0.7f, 0.7f));
         colour = (colour + site.random.between(1, 4)) % static_cast<int>(PlasterColours.size());
+        // Rows meet at their ends, where the end of one stands against the front or the back of the other,
+        // as deep as a row. A step there would leave a slot between them that the body squeezes into and
+        // that no view can follow.
+        const bool nearEnd = std::min(left + length / 2, length / 2 - right) < depth;
         site.at({(left + right) / 2, 0, 0}, 0, [&] {
-            addHouse(site, {right - left, depth}, PlasterColours[colour]);
+            addHouse(site, {right - left, depth}, PlasterColours[colour], nearEnd);
         });
         left = right;
     });
