@@ -1,4 +1,3 @@
-#include "art/district/district.h"
 #include "art/district/shapes.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics_world.h"

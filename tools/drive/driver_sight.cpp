@@ -23,10 +23,14 @@ bool goesWith(const Object& object, std::span<const Object* const> roots) {
 } // namespace
 
 float Driver::near(float metres) {
+    return distances().shareNearerThan(metres);
+}
+
+DistanceMap Driver::distances() {
     draw();
-    const DistanceMap distances = screen().drawer.distances();
+    DistanceMap distances = screen().drawer.distances();
     if (distances.metres.empty()) throw Refusal("no camera draws the picture");
-    return distances.shareNearerThan(metres);
+    return distances;
 }
 
 Eye Driver::eye() {

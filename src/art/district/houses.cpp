@@ -34,9 +34,14 @@ Style pickStyle(Site& site, Color plaster) {
 }
 
 void addDoor(Site& site, float x, const Style& style) {
+    constexpr float Canopy = 2.45f;
+    constexpr float CanopyThickness = 0.1f;
+    const Plot canopy = around({x, -0.28f}, {1.6f, 0.56f});
     panel(site.shell(cell::Door.next(site.random.below(cell::DoorCount)), style.joinery), {x, 0, -0.06f},
           {1.15f, 2.3f});
-    site.trim(cell::Concrete, SlabEdge).box({x, 2.45f, -0.28f}, {1.6f, 0.1f, 0.56f});
+    site.trim(cell::Concrete, SlabEdge)
+        .box(lift(canopy.centre(), Canopy), lift(canopy.size(), CanopyThickness));
+    site.keepViewOut(canopy, Canopy - CanopyThickness / 2, Canopy + CanopyThickness / 2);
 }
 
 void addGate(Site& site, float x, float height, const Style& style) {
@@ -62,14 +67,16 @@ void addEntrance(Site& site, float width, Entrance entrance, const Style& style)
 }
 
 void addBalcony(Site& site, float width, const Style& style) {
+    constexpr float Railing = 1;
     const Plot floor{{-width * 0.42f, -0.95f}, {width * 0.42f, 0}};
     site.shell(cell::Concrete, SlabEdge).box(lift(floor.centre(), -0.03f), lift(floor.size(), 0.16f));
     onEachWall(site, floor, 0, [&](int side, float length) {
         if (side == 2) return;
         inBays(length, 2, [&](float x, float bay) {
-            panel(site.smallLeaves(cutout::Railing, style.joinery), {x, 0, 0}, {bay, 1});
+            panel(site.smallLeaves(cutout::Railing, style.joinery), {x, 0, 0}, {bay, Railing});
         });
     });
+    site.keepViewOut(floor, -0.11f, Railing);
     site.at({width * 0.3f, 0.75f, -1}, 0, [&] { addTuft(site, true); });
 }
 
@@ -95,11 +102,14 @@ void addUpperFloor(Site& site, const Plot& plot, float bottom, const Style& styl
 
 /// A tin roof on posts over the back of a slab.
 void addShelter(Site& site, const Plot& plot) {
+    constexpr float Height = 2.35f;
+    constexpr float Sheet = 0.07f;
     const Plot roof{{plot.min.x, plot.centre().y}, plot.max};
     site.shell(cell::Corrugated, rgb(0xD6DCE0))
-        .box(lift(roof.centre(), 2.35f), lift(roof.size() + 0.5f, 0.07f));
+        .box(lift(roof.centre(), Height), lift(roof.size() + 0.5f, Sheet));
+    site.keepViewOut(roof.grown(0.25f), Height - Sheet / 2, Height + Sheet / 2);
     onEachWall(site, roof.grown(-0.15f), 0, [&](int, float width) {
-        stick(site.shell(cell::Plain, rgb(0x8A6446)), {width / 2, 0, 0}, {width / 2, 2.35f, 0}, 0.07f, 3);
+        stick(site.shell(cell::Plain, rgb(0x8A6446)), {width / 2, 0, 0}, {width / 2, Height, 0}, 0.07f, 3);
     });
 }
 
@@ -109,6 +119,8 @@ void addFlatRoof(Site& site, const Plot& plot, float level, float room, const St
         MeshBuilder& wall = site.shell(cell::Concrete, glm::mix(style.finish.colour, SlabEdge, 0.6f));
         sides(wall, plot.grown(0.08f), -0.15f, parapet);
         sides(wall, {{plot.max.x, plot.min.y}, {plot.min.x, plot.max.y}}, 0, parapet);
+        // The house's solid ends at the slab: the parapet stands above it.
+        site.keepViewOut(plot.grown(0.08f), -0.15f, parapet);
         mat(site.shell(cell::Concrete, rgb(0xCFC6B8)), plot, 0);
         site.at(lift(plot.min + Vec2(1.4f, 1.8f), 0), 0, [&] { addWaterTank(site); });
         if (site.random.chance(0.6f))
