@@ -56,12 +56,11 @@ void addWires(Site& site, Vec3 from, Vec3 to) {
     for (const float x : {-Apart, Apart})
         for (int link = 0; link < Links; ++link)
             stick(site.trim(cell::Plain, rgb(0x2A2A34)), point(link, x), point(link + 1, x), Radius, 3);
-    // Both wires of a link in one box.
-    for (int link = 0; link < Links; ++link) {
-        const Vec3 low = glm::min(point(link, -Apart), point(link + 1, Apart)) - Radius;
-        const Vec3 high = glm::max(point(link, -Apart), point(link + 1, Apart)) + Radius;
-        site.keepViewOut({{low.x, low.z}, {high.x, high.z}}, low.y, high.y);
-    }
+    // Both wires in one box, from the lowest point of their sag up to the higher pole.
+    const Vec3 low =
+        glm::min(glm::min(point(0, -Apart), point(Links, -Apart)), point(Links / 2, -Apart)) - Radius;
+    const Vec3 high = glm::max(point(0, Apart), point(Links, Apart)) + Radius;
+    site.keepViewOut({{low.x, low.z}, {high.x, high.z}}, low.y, high.y);
     if (!site.random.chance(0.3f)) return;
     // A kite that never came home.
     site.at({hanging(from, to, 0.5f, Sag) + Vec3(0.55f, -0.2f, 0), euler(0, 60, 160)}, [&] {
