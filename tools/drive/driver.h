@@ -87,6 +87,9 @@ public:
     /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface lies
     /// less than that many metres from the eye.
     float near(float metres);
+    /// Draws the last frame, and gives how far from the eye its nearest drawn surface lies in each pixel of
+    /// its 3D view.
+    DistanceMap distances();
     /// As the last frame left it.
     Eye eye();
     /// The camera that draws the picture.
@@ -116,6 +119,8 @@ private:
     void liftFinger(const std::string& holding);
     const game::Field& field(std::string_view name) const;
     app::Screen& screen();
+    /// Draws the last frame for its depths, at one sample to a pixel.
+    void drawForDepth();
     /// The player's objects, and the vehicle that the player rides.
     std::vector<const Object*> playersOwn();
 

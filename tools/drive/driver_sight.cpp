@@ -23,15 +23,23 @@ bool goesWith(const Object& object, std::span<const Object* const> roots) {
 } // namespace
 
 float Driver::near(float metres) {
+    return distances().shareNearerThan(metres);
+}
+
+void Driver::drawForDepth() {
     // With one sample to a pixel, what thins out before the eye leaves out as many whole pixels as it is
     // thinned, where with several it would still hold the first sample of most, whose depth is the one read.
     GraphicsSettings& settings = app_.game().graphics;
     const int samples = std::exchange(settings.samples, 0);
     draw();
     settings.samples = samples;
-    const DistanceMap distances = screen().drawer.distances();
+}
+
+DistanceMap Driver::distances() {
+    drawForDepth();
+    DistanceMap distances = screen().drawer.distances();
     if (distances.metres.empty()) throw Refusal("no camera draws the picture");
-    return distances.shareNearerThan(metres);
+    return distances;
 }
 
 Eye Driver::eye() {
