@@ -211,4 +211,32 @@ TEST_F(InTheDistrict, APauseHaltsTheStreetsAndACarKnocksAPedestrianDownForAWhile
     EXPECT_GT(strides("Pedestre01"), 1.4f);
 }
 
+/// Where two rows of houses meet, and a game that went there: from open ground by the stick to the mouth of
+/// the slot that the body used to squeeze into between them, and on into it.
+struct Corner {
+    std::uint64_t seed;
+    std::array<Vec2, 3> route;
+};
+
+constexpr Corner Corners[]{
+    // Behind the house at (88, 177), from the street.
+    {123, {{{96, 176.86f}, {88.5f, 176.75f}, {82, 176.75f}}}},
+    // Round the north-eastern yard.
+    {17, {{{206.33f, 179.67f}, {208.6f, 176.8f}, {211, 176.8f}}}},
+    {41, {{{181, 206}, {178.5f, 209.27f}, {171, 209.27f}}}},
+};
+
+TEST(RowsOfHouses, WhereTwoMeetTheBodyFindsNoSlotToSqueezeInto) {
+    for (const Corner& corner : Corners) {
+        Journey game({.seed = corner.seed, .framesPerSecond = 25});
+        game.toCity();
+        const auto [open, mouth, deepIn] = corner.route;
+        game.go({open.x, layout::PavementLevel, open.y});
+        for (const Vec2 point : {mouth, deepIn}) game.walkTo({point.x, 0, point.y}, 8, 0.1f);
+        const Vec3 stopped = game.where("Player");
+        EXPECT_GT(glm::distance(Vec2(stopped.x, stopped.z), deepIn), 1.5f)
+            << "seed " << corner.seed << ": the body got to " << stopped.x << ", " << stopped.z;
+    }
+}
+
 } // namespace

@@ -34,7 +34,6 @@ Judged judge(Journey& game, Pursuit pursuit, const char* subject) {
 /// Fails where the view is blocked, or shows neither the player nor the vehicle from outside the head.
 void expectClear(Journey& game, Pursuit pursuit, const char* subject, const std::string& where) {
     const Judged view = judge(game, pursuit, subject);
-    fprintf(stderr, "JUDGE %s seen %.4f near %.3f\n", where.c_str(), view.seen, view.tooNear);
     EXPECT_LE(view.tooNear, pursuit == Pursuit::Flying ? Flying : OnFootOrAboard) << where;
     EXPECT_FALSE(view.inside) << where;
     EXPECT_TRUE(view.fromTheHead || view.seen >= SeenAtLeast) << where << ": " << subject << " is not seen";

@@ -1,3 +1,4 @@
+#include "art/district/shapes.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics_world.h"
 #include "game/state/tags.h"
@@ -78,6 +79,111 @@ TEST_F(District, EverySpotIsOnTheGroundAndCanBeWalkedTo) {
         EXPECT_TRUE(scene.system<NavWorld>().connected(layout::Start.position, spot.position, 1))
             << named(spot.position);
     }
+}
+
+/// The view on foot circles the player's head from 3.9 m behind, and where a wall is in the way it must find
+/// another place to stand: that takes room on both sides of the head. 1.2 m leaves its eye 0.6 m from each
+/// wall, twice as far as the nearest that a picture may show much of.
+constexpr float ViewRoom = 1.2f;
+/// The body is 0.52 m across, but the walker pushes it out of one wall into the other, and so squeezes it
+/// into slots a little narrower: in play, into one 0.49 m wide, not into one of 0.44 m. Anything wider
+/// than this is a way in.
+constexpr float NarrowestWayIn = 0.3f;
+constexpr float HeadHeight = 1.6f;
+/// Where the walker feels for walls, from above the step that it climbs to the head.
+constexpr std::array BodyHeights{0.5f, 1.0f, HeadHeight};
+/// Level rays round the compass, each with its opposite half of them on.
+constexpr int Bearings = 16;
+
+/// What the level rays from a point meet within `ViewRoom`.
+struct Surroundings {
+    std::array<std::optional<Hit>, Bearings> hits;
+
+    static Vec3 way(int ray) { return euler(0, 360.0f * float(ray) / Bearings, 0) * axis::Forward; }
+
+    float reach(int ray) const { return hits[ray] ? hits[ray]->distance : ViewRoom; }
+    float nearest() const {
+        float nearest = ViewRoom;
+        for (int ray = 0; ray < Bearings; ++ray) nearest = std::min(nearest, reach(ray));
+        return nearest;
+    }
+    /// The narrowest width between two walls that face each other across the point, and the ray toward one
+    /// of them. The two walls of a corner do not face each other: a corner leaves the view a way out.
+    std::pair<float, int> narrowest() const {
+        std::pair<float, int> best{ViewRoom, 0};
+        for (int ray = 0; ray < Bearings / 2; ++ray) {
+            const auto& one = hits[ray];
+            const auto& other = hits[ray + Bearings / 2];
+            if (!one || !other || glm::dot(one->normal, other->normal) > -0.9f) continue;
+            const float across =
+                (one->distance + other->distance) * std::abs(glm::dot(one->normal, way(ray)));
+            best = std::min(best, {across, ray});
+        }
+        return best;
+    }
+};
+
+/// Looks all over the district for slots that the body gets into and the view on foot does not.
+struct GapFinder {
+    PhysicsWorld& physics;
+
+    Surroundings around(Vec3 point) {
+        std::array<Vec3, Bearings> ends;
+        for (int ray = 0; ray < Bearings; ++ray) ends[ray] = point + Surroundings::way(ray) * ViewRoom;
+        Surroundings seen;
+        physics.raycasts(point, ends, layer::World, seen.hits);
+        return seen;
+    }
+
+    /// Where the body would stand on the streets, the pavements and the ground of the blocks.
+    std::optional<Vec3> feetAt(Vec3 above) {
+        const Vec3 top{above.x, layout::PavementLevel + 0.45f, above.z};
+        const auto floor = physics.raycast(top, {above.x, layout::StreetLevel - 0.1f, above.z}, layer::World);
+        return floor ? std::optional(floor->point) : std::nullopt;
+    }
+
+    bool bodyFits(Vec3 feet) {
+        // Not inside a house or a trunk, and nothing low over it, such as the top of a walled garden.
+        if (physics.insideSolid(feet + axis::Up * BodyHeights[1], {}, layer::World) ||
+            physics.raycast(feet + axis::Up * (HeadHeight + 0.2f), feet + axis::Up * 0.45f, layer::World))
+            return false;
+        return std::ranges::all_of(BodyHeights, [&](float height) {
+            return around(feet + axis::Up * height).nearest() >= NarrowestWayIn / 2;
+        });
+    }
+
+    /// The feet of the body in a slot near `feet`, and the slot's width.
+    std::optional<std::pair<Vec3, float>> slotNear(Vec3 feet) {
+        const Surroundings seen = around(feet + axis::Up * HeadHeight);
+        const auto [width, ray] = seen.narrowest();
+        if (width >= ViewRoom || width < NarrowestWayIn) return std::nullopt;
+        // A slot that the body only just fits shows when one stands in its middle.
+        const float off = (seen.reach(ray) - seen.reach(ray + Bearings / 2)) / 2;
+        const auto middle = feetAt(feet + Surroundings::way(ray) * off);
+        if (!middle || !bodyFits(*middle)) return std::nullopt;
+        return std::pair(*middle, around(*middle + axis::Up * HeadHeight).narrowest().first);
+    }
+};
+
+TEST_F(District, NoSlotLetsTheBodyInWhereTheViewOnFootCannotFollow) {
+    // The district is the same on every seed: it is drawn from a random source of its own.
+    constexpr float Spacing = 0.2f;
+    GapFinder finder{physics};
+    std::vector<Vec3> slots;
+    for (float x = 0; x < 256; x += Spacing) {
+        for (float z = 0; z < 256; z += Spacing) {
+            const auto feet = finder.feetAt({x, 0, z});
+            const auto slot = feet ? finder.slotNear(*feet) : std::nullopt;
+            // Each slot once, where it is first found.
+            if (!slot ||
+                std::ranges::any_of(slots, [&](Vec3 known) { return levelDistance(known, slot->first) < 3; }))
+                continue;
+            slots.push_back(slot->first);
+            ADD_FAILURE() << "the body gets into a slot " << slot->second << " m wide at "
+                          << named(slot->first);
+        }
+    }
+    EXPECT_TRUE(slots.empty());
 }
 
 /// Adds up how far something has gone round a point, in laps.

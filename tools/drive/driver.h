@@ -96,6 +96,9 @@ public:
     /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface lies
     /// less than that many metres from the eye.
     float near(float metres);
+    /// Draws the last frame, and gives how far from the eye its nearest drawn surface lies in each pixel of
+    /// its 3D view.
+    DistanceMap distances();
     /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface belongs
     /// to the drawn model of that object or of what hangs under it. `Player` is the body alone, wherever it
     /// sits, without the kite, its line or the reel; a vehicle counts with its rider. What a fade leaves out

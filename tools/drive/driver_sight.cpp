@@ -104,10 +104,14 @@ void Driver::drawForDepth() {
 }
 
 float Driver::near(float metres) {
+    return distances().shareNearerThan(metres);
+}
+
+DistanceMap Driver::distances() {
     drawForDepth();
-    const DistanceMap distances = screen().drawer.distances();
+    DistanceMap distances = screen().drawer.distances();
     if (distances.metres.empty()) throw Refusal("no camera draws the picture");
-    return distances.shareNearerThan(metres);
+    return distances;
 }
 
 Eye Driver::eye() {

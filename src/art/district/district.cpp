@@ -75,9 +75,13 @@ void addBackLots(Site& site) {
                           {{244, 104}, {260, 260}}, {{168, 244}, {244, 260}}, {{-4, 244}, {152, 260}},
                           {{-4, 168}, {12, 244}},   {{-4, 24}, {12, 152}}};
     for (const Plot& lot : Lots) mat(site.ground(Ground::Grass, rgb(0xC8D8C0)), lot, PavementLevel + 0.03f);
+    constexpr Vec2 FarHouse{8.5f, 7};
     inBays(250, 11, [&](float x, float) {
         site.at({128 + x, PavementLevel, site.random.real(4, 9)}, 180, [&] {
-            addFarHouse(site.shell(cell::Plain), site.random, {8.5f, 7}, site.random.between(1, 3));
+            const int storeys = site.random.between(1, 3);
+            addFarHouse(site.shell(cell::Plain), site.random, FarHouse, storeys);
+            // Out of reach, but not out of the view of somebody turned back at the road's end.
+            site.keepViewOut(around({}, FarHouse), 0, float(storeys) * StoreyHeight);
         });
     });
 }

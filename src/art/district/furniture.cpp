@@ -9,6 +9,8 @@ namespace {
 constexpr Color Iron = rgb(0x2F4A44);
 constexpr Color Timber = rgb(0xC98A4E);
 constexpr Color Cement = rgb(0xD8D2C6);
+/// A garment's cut-out, pegged 4 cm below its top.
+constexpr float GarmentSize = 0.8f;
 
 /// A point of a line that hangs between two others.
 Vec3 hanging(Vec3 from, Vec3 to, float along, float sag) {
@@ -19,34 +21,46 @@ void addGarments(Site& site, float length, float height, float spacing) {
     inBays(length, spacing, [&](float x, float) {
         const Cell garment = cutout::Garment.next(site.random.below(cutout::GarmentCount));
         const Color dye = glm::mix(site.random.pick(FestiveColours), color::White, site.random.real(0, 0.6f));
-        panel(site.smallLeaves(garment, dye), {x, height - 0.76f, site.random.real(-0.05f, 0.05f)},
-              Vec2(0.8f));
+        panel(site.smallLeaves(garment, dye),
+              {x, height - GarmentSize + 0.04f, site.random.real(-0.05f, 0.05f)}, Vec2(GarmentSize));
     });
 }
 
 } // namespace
 
 float addPole(Site& site) {
+    constexpr Vec3 Crossbar{0.1f, 0.1f, 1.3f};
+    constexpr Vec3 Lamp{0.26f, 0.12f, 0.6f};
+    constexpr float LampOut = 2;
     const float height = std::min(7.5f, site.headroom(0.3f));
     if (height < 5.2f || !site.isFree(2)) return 0;
     site.shell(cell::Concrete, Cement).lathe({{0.09f, height}, {0.16f, 0}}, 4);
-    site.trim(cell::Wood, rgb(0x6A5040)).box({0, height - 0.2f, 0}, {0.1f, 0.1f, 1.3f});
+    site.trim(cell::Wood, rgb(0x6A5040)).box({0, height - 0.2f, 0}, Crossbar);
     stick(site.trim(cell::Plain, Cement), {0, height - 1.5f, 0}, {0, height - 0.9f, -1.8f}, 0.04f, 3);
-    site.trim(cell::Plain, rgb(0xFFF4D0)).box({0, height - 0.92f, -2}, {0.26f, 0.12f, 0.6f});
+    site.trim(cell::Plain, rgb(0xFFF4D0)).box({0, height - 0.92f, -LampOut}, Lamp);
     block(site.solid(Solid::Wall), Plot{}.grown(0.15f), 0, height);
+    // The crossbar, and the arm out to the lamp.
+    site.keepViewOut(around({}, {Crossbar.x, Crossbar.z}), height - 0.2f - Crossbar.y / 2, height - 0.15f);
+    site.keepViewOut({{-Lamp.x / 2, -LampOut - Lamp.z / 2}, {Lamp.x / 2, 0}}, height - 1.5f, height - 0.86f);
     return height;
 }
 
 void addWires(Site& site, Vec3 from, Vec3 to) {
     constexpr int Links = 4;
     constexpr float Sag = 0.6f;
-    for (const float x : {-0.55f, 0.55f}) {
-        const auto point = [&](int link) {
-            return hanging(from, to, float(link) / Links, Sag) + Vec3(x, -0.14f, 0);
-        };
+    constexpr float Apart = 0.55f;
+    constexpr float Radius = 0.018f;
+    const auto point = [&](int link, float x) {
+        return hanging(from, to, float(link) / Links, Sag) + Vec3(x, -0.14f, 0);
+    };
+    for (const float x : {-Apart, Apart})
         for (int link = 0; link < Links; ++link)
-            stick(site.trim(cell::Plain, rgb(0x2A2A34)), point(link), point(link + 1), 0.018f, 3);
-    }
+            stick(site.trim(cell::Plain, rgb(0x2A2A34)), point(link, x), point(link + 1, x), Radius, 3);
+    // Both wires in one box, from the lowest point of their sag up to the higher pole.
+    const Vec3 low =
+        glm::min(glm::min(point(0, -Apart), point(Links, -Apart)), point(Links / 2, -Apart)) - Radius;
+    const Vec3 high = glm::max(point(0, Apart), point(Links, Apart)) + Radius;
+    site.keepViewOut({{low.x, low.z}, {high.x, high.z}}, low.y, high.y);
     if (!site.random.chance(0.3f)) return;
     // A kite that never came home.
     site.at({hanging(from, to, 0.5f, Sag) + Vec3(0.55f, -0.2f, 0), euler(0, 60, 160)}, [&] {
@@ -73,11 +87,16 @@ void addWashing(Site& site, float length) {
     });
     stick(builder, {-length / 2, Height, 0}, {length / 2, Height, 0}, 0.012f, 3);
     addGarments(site, length - 0.4f, Height, 0.85f);
+    // The garments hang from the line.
+    site.keepViewOut(around({}, {length, 0.2f}), Height - GarmentSize, Height + 0.1f);
 }
 
 void addWaterTank(Site& site) {
-    site.shell(cell::Plain, TankBlue).lathe({{0, 1.3f}, {0.86f, 1.05f}, {0.66f, 0}}, 6);
-    site.trim(cell::Plain, rgb(0x1F66B8)).lathe({{0.9f, 1.08f}, {0.9f, 0.94f}}, 6);
+    constexpr float Height = 1.3f;
+    constexpr float Rim = 0.9f;
+    site.shell(cell::Plain, TankBlue).lathe({{0, Height}, {0.86f, 1.05f}, {0.66f, 0}}, 6);
+    site.trim(cell::Plain, rgb(0x1F66B8)).lathe({{Rim, 1.08f}, {Rim, 0.94f}}, 6);
+    site.keepViewOut(Plot{}.grown(Rim), 0, Height);
 }
 
 void addGardenLamp(Site& site) {
@@ -87,6 +106,8 @@ void addGardenLamp(Site& site) {
     site.shell(cell::Plain, rgb(0xFFF2C4)).lathe({{0.24f, Height + 0.45f}, {0.12f, Height}}, 4);
     site.trim(cell::Plain, Iron).lathe({{0, Height + 0.68f}, {0.32f, Height + 0.44f}}, 4);
     block(site.solid(Solid::Wall), Plot{}.grown(0.1f), 0, Height);
+    // The lantern, over the post.
+    site.keepViewOut(Plot{}.grown(0.32f), Height, Height + 0.68f);
 }
 
 void addBench(Site& site, bool solid) {
@@ -165,6 +186,8 @@ void addBarrier(Site& site) {
         });
     });
     addBoard(site, cell::sign(cell::Sign::Roadworks), {0, 1.2f, 0}, 4.5f);
+    // The striped rails under the board.
+    site.keepViewOut(around({0, 0.03f}, {15, 0.2f}), 0.8f, 1.2f);
 }
 
 void addAwning(Site& site, Vec3 back, Vec2 size, Color colour) {
@@ -183,8 +206,11 @@ void addAwning(Site& site, Vec3 back, Vec2 size, Color colour) {
 }
 
 void addBoard(Site& site, const Cell& sign, Vec3 foot, float width) {
+    constexpr float Face = 0.06f;
+    const float height = width / 8;
     for (const float yaw : {0.0f, 180.0f})
-        site.at(foot, yaw, [&] { panel(site.shell(sign), {0, 0, -0.06f}, {width, width / 8}); });
+        site.at(foot, yaw, [&] { panel(site.shell(sign), {0, 0, -Face}, {width, height}); });
+    site.keepViewOut(around({foot.x, foot.z}, {width, 2 * Face}), foot.y, foot.y + height);
 }
 
 } // namespace art

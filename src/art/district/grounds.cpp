@@ -49,6 +49,7 @@ void grandstand(Site& site) {
     }
     site.solid(Solid::Paved).quad({-Half, 0, -0.6f}, {-Half, 1.7f, 3}, {Half, 1.7f, 3}, {Half, 0, -0.6f});
     const Plot back{{-Half, 3.6f}, {Half, 3.9f}};
+    const Plot roof = around({0, 1.9f}, {2 * Half, 4.6f});
     block(site.shell(cell::Plaster, Chalk), back, 0, Roof);
     block(site.solid(Solid::Wall), back, 0, Roof);
     block(site.solid(Solid::Paved), {{-Half, 3}, {Half, 3.6f}}, 0, 1.7f);
@@ -58,8 +59,9 @@ void grandstand(Site& site) {
         site.at({x, 0, 3.95f}, 180, [&] {
             panel(site.shell(cell::Mural.next(mural++)), {0, 0.8f, 0}, {width - 0.3f, 3});
         });
-        site.shell(cell::Corrugated, ClubGreen).box({x, Roof, 1.9f}, {width, 0.1f, 4.6f});
+        site.shell(cell::Corrugated, ClubGreen).box({x, Roof, roof.centre().y}, {width, 0.1f, roof.size().y});
     });
+    site.keepViewOut(roof, Roof - 0.05f, Roof + 0.05f);
     for (const float x : {-Half, -4.0f, 4.0f, Half}) post(site, {x, 0}, Roof, 0.08f, Chalk);
     addBoard(site, cell::sign(cell::Sign::Club), {0, Roof, -0.3f}, 12);
     for (const float side : {-1.0f, 1.0f})
@@ -70,8 +72,10 @@ void floodlight(Site& site) {
     const float height = std::min(site.headroom(0.3f), 10.0f);
     if (height < 6) return;
     post(site, {}, height, 0.14f, rgb(0xC8C8C8));
+    constexpr Vec3 Lamp{0.55f, 0.55f, 0.3f};
     for (const float x : {-0.7f, 0.0f, 0.7f})
-        site.shell(cell::Plain, rgb(0xFFF6D8)).box({x, height, -0.2f}, {0.55f, 0.55f, 0.3f});
+        site.shell(cell::Plain, rgb(0xFFF6D8)).box({x, height, -0.2f}, Lamp);
+    site.keepViewOut(around({0, -0.2f}, {1.4f + Lamp.x, Lamp.z}), height - Lamp.y / 2, height + Lamp.y / 2);
 }
 
 /// A row of half-buried, painted tyres along x.
@@ -88,16 +92,24 @@ void tyres(Site& site, float length) {
 
 void marketStall(Site& site) {
     constexpr Plot Table = around({}, {3.4f, 1.5f});
+    constexpr float Counter = 0.9f;
+    /// The top of the fruit, heaped up along the middle of the table.
+    constexpr float Heap = 1.25f;
+    constexpr Vec2 Post{1.7f, 0};
+    constexpr float PostHeight = 2.72f;
+    constexpr float PostRadius = 0.05f;
     const Color colour = site.random.pick(FestiveColours);
     block(site.shell(cell::Stripes, glm::mix(colour, color::White, 0.5f)), Table, 0, 0.8f);
-    block(site.solid(Solid::Wood), Table, 0, 0.9f);
+    block(site.solid(Solid::Wood), Table, 0, Counter);
+    site.keepViewOut(Table, Counter, Heap);
     for (const float yaw : {0.0f, 180.0f}) {
         site.at({}, yaw, [&] {
             addAwning(site, {0, 2.75f, 0}, {4, 1.4f}, colour);
-            stick(site.shell(cell::Plain, Timber), {1.7f, 0, 0}, {1.7f, 2.72f, 0}, 0.05f, 3);
+            stick(site.shell(cell::Plain, Timber), lift(Post, 0), lift(Post, PostHeight), PostRadius, 3);
+            site.keepViewOut(around(Post, Vec2(2 * PostRadius)), 0, PostHeight);
             inBays(3.3f, 0.82f, [&](float x, float) {
                 site.trim(cell::Fruit, site.random.pick(Produce))
-                    .quad({x - 0.38f, 0.81f, -0.74f}, {x - 0.38f, 1.25f, 0}, {x + 0.38f, 1.25f, 0},
+                    .quad({x - 0.38f, 0.81f, -0.74f}, {x - 0.38f, Heap, 0}, {x + 0.38f, Heap, 0},
                           {x + 0.38f, 0.81f, -0.74f});
             });
         });
@@ -120,7 +132,11 @@ void marketHall(Site& site) {
             sides(site.solid(Solid::Wall), pier, 0, Eaves);
         }
     });
-    site.shell(cell::Plaster, rgb(0xFFE9BC)).box(lift(Hall.centre(), Eaves - 0.45f), lift(Hall.size(), 0.9f));
+    constexpr float Frieze = 0.9f;
+    site.shell(cell::Plaster, rgb(0xFFE9BC))
+        .box(lift(Hall.centre(), Eaves - Frieze / 2), lift(Hall.size(), Frieze));
+    // Over the piers, which alone stop anyone.
+    site.keepViewOut(Hall, Eaves - Frieze, Eaves);
     addTiledRoof(site, Hall, Eaves, 2.2f);
     const Plot tower = around({0, 1.3f}, Vec2(3));
     sides(site.shell(cell::Plaster, Rose), tower, Eaves, 7.4f);

@@ -60,14 +60,19 @@ void addFarSlab(MeshBuilder& builder, const Plot& plot, float height, Color wall
 } // namespace
 
 void addTiledRoof(Site& site, const Plot& walls, float bottom, float rise) {
+    constexpr float Fascia = 0.14f;
     const Plot eaves = walls.grown(Overhang);
     const float ridge = ridgeOver(eaves);
     hipRoof(site.shell(cell::RoofTiles, shade(color::White, site.random.real(0.82f, 1))), eaves, bottom,
             bottom + rise, ridge);
     MeshBuilder& boards = site.trim(cell::Plain, rgb(0xF2E8D8));
-    sides(boards, eaves, bottom - 0.14f, bottom);
-    boards.within({}, [&] { mat(boards, eaves, 0.14f - bottom); }, {1, -1, 1});
+    sides(boards, eaves, bottom - Fascia, bottom);
+    boards.within({}, [&] { mat(boards, eaves, Fascia - bottom); }, {1, -1, 1});
     hipRoof(site.solid(Solid::Wall), walls, bottom, bottom + rise, ridge);
+    // The roof's solid stops at the walls, and the eaves stand out past it, up to where the slope that
+    // rises to the ridge passes over the walls.
+    const float slope = std::min(eaves.size().y / 2, (eaves.size().x - ridge) / 2);
+    site.keepViewOut(eaves, bottom - Fascia, bottom + rise * Overhang / slope);
 }
 
 void addFarHouse(MeshBuilder& builder, Random& random, Vec2 size, int storeys) {

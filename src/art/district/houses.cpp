@@ -13,6 +13,8 @@ constexpr std::array DoorColours{rgb(0x2A7CC8), rgb(0x2E9668), rgb(0xA2603A),
                                  rgb(0xE8E8E0), rgb(0xC8473A), rgb(0x2AA8B0)};
 constexpr float Parapet = 0.8f;
 constexpr float RoofRise = 1.7f;
+/// How far a house with a walled garden in front stands back from the street.
+constexpr float FrontGardenDepth = 2.8f;
 
 /// What all the storeys of a house share.
 struct Style {
@@ -32,9 +34,14 @@ Style pickStyle(Site& site, Color plaster) {
 }
 
 void addDoor(Site& site, float x, const Style& style) {
+    constexpr float Canopy = 2.45f;
+    constexpr float CanopyThickness = 0.1f;
+    const Plot canopy = around({x, -0.28f}, {1.6f, 0.56f});
     panel(site.shell(cell::Door.next(site.random.below(cell::DoorCount)), style.joinery), {x, 0, -0.06f},
           {1.15f, 2.3f});
-    site.trim(cell::Concrete, SlabEdge).box({x, 2.45f, -0.28f}, {1.6f, 0.1f, 0.56f});
+    site.trim(cell::Concrete, SlabEdge)
+        .box(lift(canopy.centre(), Canopy), lift(canopy.size(), CanopyThickness));
+    site.keepViewOut(canopy, Canopy - CanopyThickness / 2, Canopy + CanopyThickness / 2);
 }
 
 void addGate(Site& site, float x, float height, const Style& style) {
@@ -60,14 +67,16 @@ void addEntrance(Site& site, float width, Entrance entrance, const Style& style)
 }
 
 void addBalcony(Site& site, float width, const Style& style) {
+    constexpr float Railing = 1;
     const Plot floor{{-width * 0.42f, -0.95f}, {width * 0.42f, 0}};
     site.shell(cell::Concrete, SlabEdge).box(lift(floor.centre(), -0.03f), lift(floor.size(), 0.16f));
     onEachWall(site, floor, 0, [&](int side, float length) {
         if (side == 2) return;
         inBays(length, 2, [&](float x, float bay) {
-            panel(site.smallLeaves(cutout::Railing, style.joinery), {x, 0, 0}, {bay, 1});
+            panel(site.smallLeaves(cutout::Railing, style.joinery), {x, 0, 0}, {bay, Railing});
         });
     });
+    site.keepViewOut(floor, -0.11f, Railing);
     site.at({width * 0.3f, 0.75f, -1}, 0, [&] { addTuft(site, true); });
 }
 
@@ -93,11 +102,14 @@ void addUpperFloor(Site& site, const Plot& plot, float bottom, const Style& styl
 
 /// A tin roof on posts over the back of a slab.
 void addShelter(Site& site, const Plot& plot) {
+    constexpr float Height = 2.35f;
+    constexpr float Sheet = 0.07f;
     const Plot roof{{plot.min.x, plot.centre().y}, plot.max};
     site.shell(cell::Corrugated, rgb(0xD6DCE0))
-        .box(lift(roof.centre(), 2.35f), lift(roof.size() + 0.5f, 0.07f));
+        .box(lift(roof.centre(), Height), lift(roof.size() + 0.5f, Sheet));
+    site.keepViewOut(roof.grown(0.25f), Height - Sheet / 2, Height + Sheet / 2);
     onEachWall(site, roof.grown(-0.15f), 0, [&](int, float width) {
-        stick(site.shell(cell::Plain, rgb(0x8A6446)), {width / 2, 0, 0}, {width / 2, 2.35f, 0}, 0.07f, 3);
+        stick(site.shell(cell::Plain, rgb(0x8A6446)), {width / 2, 0, 0}, {width / 2, Height, 0}, 0.07f, 3);
     });
 }
 
@@ -107,6 +119,8 @@ void addFlatRoof(Site& site, const Plot& plot, float level, float room, const St
         MeshBuilder& wall = site.shell(cell::Concrete, glm::mix(style.finish.colour, SlabEdge, 0.6f));
         sides(wall, plot.grown(0.08f), -0.15f, parapet);
         sides(wall, {{plot.max.x, plot.min.y}, {plot.min.x, plot.max.y}}, 0, parapet);
+        // The house's solid ends at the slab: the parapet stands above it.
+        site.keepViewOut(plot.grown(0.08f), -0.15f, parapet);
         mat(site.shell(cell::Concrete, SlabConcrete), plot, 0);
         site.at(lift(plot.min + Vec2(1.4f, 1.8f), 0), 0, [&] { addWaterTank(site); });
         if (site.random.chance(0.6f))
@@ -142,9 +156,9 @@ void addWalledOrchard(Site& site, const Plot& lot, const Style& style) {
     site.at(lift(lot.max - 2.0f, 0), 0, [&] { addBush(site, 1.8f); });
 }
 
-void addStoreys(Site& site, const Plot& plot, Entrance entrance, Style style) {
+/// As many storeys as `room`, the headroom, allows.
+void addStoreys(Site& site, const Plot& plot, float room, Entrance entrance, Style style) {
     constexpr std::array Wanted{1, 1, 2, 2, 2, 2, 3, 3};
-    const float room = site.headroom(plot);
     const int storeys = std::min(site.random.pick(Wanted), static_cast<int>(room / StoreyHeight));
     const float height = float(storeys) * StoreyHeight;
     addGroundFloor(site, plot, entrance, style);
@@ -159,16 +173,21 @@ void addStoreys(Site& site, const Plot& plot, Entrance entrance, Style style) {
         addFlatRoof(site, plot, height, room - height, style);
 }
 
-void addHouse(Site& site, Vec2 size, Color plaster) {
+/// Most houses step a little in from the street or out of the back of their lot. One that is `flush` stands
+/// on the lot's front and back lines, but no higher than it would have stood with its steps, so that the
+/// rest of the district is drawn as it was: a step moves a wall by less than the lines' slack.
+void addHouse(Site& site, Vec2 size, Color plaster, bool flush) {
     constexpr std::array Entrances{Entrance::Door, Entrance::Door, Entrance::Garage, Entrance::Shop};
     const Style style = pickStyle(site, plaster);
     const Plot lot{{-size.x / 2, 0}, {size.x / 2, size.y}};
     const bool setBack = site.random.chance(0.25f) || site.headroom(lot) < StoreyHeight;
-    const Plot plot{{lot.min.x, setBack ? 2.8f : site.random.real(0, 0.5f)},
-                    lot.max - Vec2(0, site.random.real(0, 0.6f))};
-    if (site.headroom(plot) < StoreyHeight) return addWalledOrchard(site, lot, style);
-    if (setBack) addFrontGarden(site, {lot.min, {lot.max.x, plot.min.y}}, style);
-    addStoreys(site, plot, setBack ? Entrance::Door : site.random.pick(Entrances), style);
+    const Plot stepped{{lot.min.x, setBack ? FrontGardenDepth : site.random.real(0, 0.5f)},
+                       lot.max - Vec2(0, site.random.real(0, 0.6f))};
+    const float room = site.headroom(stepped);
+    if (room < StoreyHeight) return addWalledOrchard(site, lot, style);
+    if (setBack) addFrontGarden(site, {lot.min, {lot.max.x, stepped.min.y}}, style);
+    const Plot walls = flush ? Plot{{lot.min.x, setBack ? stepped.min.y : 0}, lot.max} : stepped;
+    addStoreys(site, walls, room, setBack ? Entrance::Door : site.random.pick(Entrances), style);
 }
 
 /// On the wall through the origin.
@@ -205,8 +224,12 @@ void addTerrace(Site& site, float length, float depth) {
         const bool last = middle + width > length / 2;
         const float right = middle + width / 2 + (last ? 0 : site.random.real(-0.7f, 0.7f));
         colour = (colour + site.random.between(1, 4)) % static_cast<int>(PlasterColours.size());
+        // Rows meet at their ends, where the end of one stands against the front or the back of the other,
+        // as deep as a row. A step there would leave a slot between them that the body squeezes into and
+        // that no view can follow.
+        const bool nearEnd = std::min(left + length / 2, length / 2 - right) < depth;
         site.at({(left + right) / 2, 0, 0}, 0, [&] {
-            addHouse(site, {right - left, depth}, PlasterColours[colour]);
+            addHouse(site, {right - left, depth}, PlasterColours[colour], nearEnd);
         });
         left = right;
     });

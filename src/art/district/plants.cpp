@@ -91,8 +91,11 @@ void addPalm(Site& site) {
               3.1f);
     }
     block(site.solid(Solid::Wall), Plot{}.grown(0.2f), 0, height / 2);
-    // The upper trunk leans, and the fronds spread round its top.
-    site.keepViewOut(around(Vec2(lean.x, lean.z) * 0.56f, Vec2(0.36f)), height / 2, height);
+    // The upper trunk leans from a quarter of the lean at half its height to all of it at the top, and the
+    // fronds spread round its top.
+    const Vec2 leant(lean.x, lean.z);
+    const Plot upper{glm::min(leant / 4.0f, leant), glm::max(leant / 4.0f, leant)};
+    site.keepViewOut(upper.grown(0.18f), height / 2, height);
     massOfLeaves(site, top, {2.6f, 0.9f, 2.6f}, top.y);
     groundShade(site, 1.3f);
 }

@@ -11,8 +11,8 @@ namespace art {
 
 using plan::Plot;
 
-/// What a collision mesh is made of. `ViewOnly` stops nothing: it only keeps the view out of crowns,
-/// fronds, bushes, awnings and parasols.
+/// What a collision mesh is made of. `ViewOnly` stops nothing: it only keeps the view out of what is drawn
+/// where nobody can walk, from crowns, awnings and signs to eaves, balconies and the tops of roofs.
 enum class Solid { Earth, Paved, Wall, Wood, ViewOnly };
 constexpr int SolidCount = 5;
 

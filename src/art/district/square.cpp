@@ -127,6 +127,8 @@ void fountain(Site& site) {
             stick(site.trim(cell::Plain, rgb(0xD8F4FF)), point(t), point(t + 0.5f), 0.035f, 3);
     }
     site.solid(Solid::Wall).lathe({{0, 0.9f}, {4, 0.9f}, {4.1f, 0}}, 10);
+    // The basin stops whoever walks up; the column and its bowl stand in the middle, out of reach.
+    site.keepViewOut(Plot{}.grown(1.7f), 0.9f, 3);
     groundShade(site, 5.5f);
 }
 
@@ -152,6 +154,8 @@ void bandstand(Site& site) {
     site.shell(cell::Stripes, rgb(0x3CC0A8)).lathe({{0, 6.2f}, {0.5f, 5.3f}, {2.2f, 4.3f}, {4.8f, Eaves}}, 8);
     site.shell(cell::Plain, Whitewash).lathe({{4.8f, Eaves}, {4.7f, Eaves - 0.15f}, {0, Eaves}}, 8);
     site.solid(Solid::Wall).lathe({{0, 5.3f}, {4.5f, Eaves}}, 8);
+    // The eaves and the railing under them, over the heads of those who stand inside.
+    site.keepViewOut(Plot{}.grown(4.8f), Eaves - 0.55f, Eaves + 0.1f);
 }
 
 void lawn(Site& site) {
@@ -178,8 +182,10 @@ void churchTower(Site& site) {
         panel(site.shell(cell::Arch), {0, 11.2f, -0.05f}, {2.4f, 3});
         panel(site.shell(cell::Clock), {0, 6.8f, -0.05f}, Vec2(2.2f));
     });
+    constexpr float Spire = 4.5f;
     site.shell(cell::Plain, rgb(0x3C8FD8))
-        .lathe({{0, Height + 4.5f}, {0.4f, Height + 2.8f}, {1.8f, Height + 1.5f}, {2, Height}}, 8);
+        .lathe({{0, Height + Spire}, {0.4f, Height + 2.8f}, {1.8f, Height + 1.5f}, {2, Height}}, 8);
+    site.keepViewOut(Plot{}.grown(2), Height, Height + Spire);
 }
 
 } // namespace

@@ -156,7 +156,6 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / armLength_});
     }
     const Vec3 eye = blend(focus_, pose.position, share_);
-    if (getenv("KEEPDEBUG")) fprintf(stderr, "keep turn %.0f %.0f target %.0f %.0f (%.2f) free %.2f share %.2f framing %.1f %.1f w %.2f fp %d\n", turn_.rise, turn_.swing, target_.rise, target_.swing, targetWorth_, free, share_, framing_.turn.x, framing_.turn.y, framing_.widening, firstPerson_);
     kept.camera->eyeShift = eye - wanted_.position;
     kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
     kept.camera->eyeWidening = framing_.widening;

@@ -21,7 +21,8 @@ constexpr ContactMask Probe = 1 << 8;  ///< Triggers that feel for the world and
 constexpr ContactMask PickUp = 1 << 9; ///< Landed kites and whatever else the player collects.
 constexpr ContactMask Limb = 1 << 10;  ///< The rag-doll.
 constexpr ContactMask Clock = 1 << 11;
-/// Crowns, fronds, bushes, awnings and parasols, which stop nothing, but which the view stays out of.
+/// Crowns, awnings, signs, eaves, balconies and all else drawn out of anyone's way, which stop nothing, but
+/// which the view stays out of.
 constexpr ContactMask ViewOnly = 1 << 12;
 
 constexpr ContactMask Line = 1 << 16;

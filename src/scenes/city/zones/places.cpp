@@ -85,6 +85,8 @@ Object& addStall(const City& city, Object& root) {
     stall.name = "Barraca";
     stall.tag = game::tag::Cenario;
     stall.add<BoxCollider>(Vec3(3.5f, 1, 2.2f), Touch::Solid, filter::World, Vec3(0, 0.5f, -0.75f));
+    // Its awnings and its board, which stop nothing, but which the view keeps out of.
+    stall.add<BoxCollider>(Vec3(4, 0.75f, 3), Touch::Solid, filter::ViewOnly, Vec3(0, 2.65f, -0.8f));
     stall.hide();
     return stall;
 }
