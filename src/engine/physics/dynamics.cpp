@@ -284,6 +284,17 @@ std::optional<Hit> Dynamics::cast(const Capsule& path, ContactMask layers, const
     return first;
 }
 
+void Dynamics::casts(Vec3 from, std::span<const Vec3> ends, ContactMask layers,
+                     std::span<std::optional<Hit>> hits) {
+    Bounds around{from, from};
+    for (const Vec3 end : ends) around.include(end);
+    std::ranges::fill(hits, std::nullopt);
+    forSolidsNear(around, layers, [&](const Proxy& proxy) {
+        for (std::size_t ray = 0; ray < ends.size(); ++ray)
+            castAgainst(proxy, {from, ends[ray], 0}, hits[ray]);
+    });
+}
+
 void Dynamics::castAgainst(const Proxy& proxy, const Capsule& path, std::optional<Hit>& first) {
     const Vec3 way = path.b - path.a;
     pieces_.clear();

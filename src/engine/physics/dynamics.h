@@ -42,6 +42,9 @@ public:
     /// the obstacles that this body can meet.
     std::optional<Hit> cast(const Capsule& path, ContactMask layers, const Body* mover = nullptr);
 
+    /// The first solid along each of several rays from one point, looked for among the same solids.
+    void casts(Vec3 from, std::span<const Vec3> ends, ContactMask layers, std::span<std::optional<Hit>> hits);
+
 private:
     /// Keeps in `first` the nearer of it and where the path meets the solid.
     void castAgainst(const Proxy& proxy, const Capsule& path, std::optional<Hit>& first);

@@ -17,6 +17,11 @@ std::optional<Hit> PhysicsWorld::sphereCast(Vec3 from, Vec3 to, float radius, Co
     return simulation_->dynamics().cast({from, to, radius}, layers);
 }
 
+void PhysicsWorld::raycasts(Vec3 from, std::span<const Vec3> ends, ContactMask layers,
+                            std::span<std::optional<Hit>> hits) {
+    simulation_->dynamics().casts(from, ends, layers, hits);
+}
+
 void PhysicsWorld::gather(const Bounds& near, ContactMask layers, Surroundings& into) {
     into.bounds_ = near;
     into.pieces_.clear();

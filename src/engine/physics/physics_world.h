@@ -26,6 +26,9 @@ public:
     /// The first solid on one of `layers` along a segment.
     std::optional<Hit> raycast(Vec3 from, Vec3 to, ContactMask layers = AllLayers);
     std::optional<Hit> sphereCast(Vec3 from, Vec3 to, float radius, ContactMask layers = AllLayers);
+    /// The same as a ray from one point to each of `ends`, for less than it costs to cast them one by one.
+    void raycasts(Vec3 from, std::span<const Vec3> ends, ContactMask layers,
+                  std::span<std::optional<Hit>> hits);
     /// Fills `into` with the pieces of the solids on one of `layers` that may lie within the bounds.
     void gather(const Bounds& near, ContactMask layers, Surroundings& into);
     /// Whether a point lies within a solid on one of `layers` that `counts` accepts, or any if it is empty. A
