@@ -155,6 +155,11 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         const float eased = approach(share_, free, LetOutRate, dt) + 1e-3f;
         share_ = std::min({free, eased, share_ + LetOutSpeed * dt / armLength_});
     }
+    // Short of the clear place found, the view may be blocked, as by the roof of the car below: there the
+    // eye goes straight out to it.
+    if (!firstPerson_ && share_ < free &&
+        !clearSight(kept, {blend(focus_, pose.position, share_), pose.rotation}))
+        share_ = free;
     const Vec3 eye = blend(focus_, pose.position, share_);
     kept.camera->eyeShift = eye - wanted_.position;
     kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);

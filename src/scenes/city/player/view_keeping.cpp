@@ -16,9 +16,9 @@ constexpr ViewTurn FootTurns[]{{20, 0},  {40, 0},   {60, 0},   {75, 0},    {0, 3
                                {0, 60},  {0, -60},  {35, 45},  {35, -45},  {55, 90}, {55, -90},
                                {0, 100}, {0, -100}, {45, 150}, {45, -150}, {30, 180}};
 /// A kite is high up ahead, so a kite view goes round rather than up, and little of either.
-constexpr ViewTurn KiteTurns[]{{0, 20},   {0, -20}, {15, 0},   {0, 40},   {0, -40},   {20, 30},
-                               {20, -30}, {30, 0},  {0, 70},   {0, -70},  {30, 60},   {30, -60},
-                               {45, 0},   {0, 100}, {0, -100}, {40, 120}, {40, -120}, {60, 0}};
+constexpr ViewTurn KiteTurns[]{{0, 20},   {0, -20},  {15, 0},   {0, 40},    {0, -40}, {20, 30},
+                               {20, -30}, {25, 0},   {0, 70},   {0, -70},   {25, 60}, {25, -60},
+                               {0, 100},  {0, -100}, {25, 120}, {25, -120}, {0, 150}, {0, -150}};
 /// A vehicle is filmed from behind and above, and looked down on rather than lost.
 constexpr ViewTurn VehicleTurns[]{{20, 0},   {40, 0},  {60, 0},   {0, 30},   {0, -30},  {30, 45},
                                   {30, -45}, {50, 90}, {50, -90}, {45, 150}, {45, -150}};
