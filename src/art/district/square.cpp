@@ -19,6 +19,9 @@ void kite(Site& site, Vec3 foot, float size, float tilt) {
     });
 }
 
+/// Metres that the trim round the kite shop's doorway stands out from its walls.
+constexpr float TrimDepth = 0.12f;
+
 /// Three walls, and a front with a doorway between two show windows.
 void kiteShopWalls(Site& site, const Plot& shop) {
     constexpr float Thickness = 0.25f;
@@ -26,6 +29,8 @@ void kiteShopWalls(Site& site, const Plot& shop) {
     const auto wall = [&](const Plot& plot, float bottom) {
         block(site.shell(cell::Plaster, rgb(0xFFD24A)), plot, bottom, ShopHeight);
         block(site.solid(Solid::Wall), plot, bottom, ShopHeight);
+        // The doorway's trim stands a little proud of the walls.
+        site.keepViewOut(plot.grown(TrimDepth), bottom, ShopHeight);
     };
     wall({shop.min, {-HalfDoor, Thickness}}, 0);
     wall({{HalfDoor, 0}, {shop.max.x, Thickness}}, 0);

@@ -21,8 +21,8 @@ constexpr float HeadAndShoulders = 0.45f;
 /// What the camera must find clear reaches a little beyond what it must keep clear, for the edges of the
 /// picture and the rounding of what is felt.
 constexpr float SightMargin = 1.15f;
-/// Metres that murals, signs and other panels stand off the solid that they are drawn on.
-constexpr float Panels = 0.08f;
+/// Metres that murals, signs, trims and other panels stand off the solid that they are drawn on.
+constexpr float Panels = 0.12f;
 constexpr float WiderSight = 1.05f;
 /// Seconds that the way must stay clear before the eye goes back out, and the rate at which it does.
 constexpr float LetOutAfter = 0.3f;
