@@ -13,6 +13,7 @@
 #include "drive/playthrough.h"
 #include "drive/sweep.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <sys/wait.h>
@@ -98,7 +99,9 @@ int runSweep(const Sweep& sweep) {
                sweep.folder.string());
     std::fflush(stdout);
     const auto talliesOf = [&](int part) { return sweep.folder / fmt::format(".tallies-{}", part); };
-    // Processes, not threads: each game draws with a context of its own.
+    // Processes, not threads: each game draws with a context of its own. Each process draws on a core of its
+    // own, over which the software driver's own threads would only fight.
+    setenv("LP_NUM_THREADS", "0", 0);
     std::vector<pid_t> children;
     for (int part = 0; part < sweep.jobs; ++part) {
         const pid_t child = fork();
