@@ -1,4 +1,6 @@
 #include "drive/sweep.h"
+#include "engine/physics/physics_world.h"
+#include "scenes/city/layers.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
 
@@ -131,6 +133,33 @@ TEST(Views, TheEyeComesInAtOnceAndGoesOutGentlyWithoutShaking) {
     EXPECT_LE(reversals, 4 * std::ssize(snares));
     EXPECT_LE(cuts, 3 * std::ssize(snares));
     EXPECT_LT(widestStepOut, 0.1f);
+}
+
+TEST(Views, TheSweepDrawsItsPointsOnEveryKindOfFloorAllOverTheDistrict) {
+    Journey finder;
+    finder.toCity();
+    const std::vector<drive::SweepPoint> points = drive::drawPoints(finder, 600, 1);
+    ASSERT_EQ(points.size(), 600u);
+    std::map<std::pair<int, int>, int> perBlock;
+    int inShop = 0, onSlabs = 0;
+    for (const drive::SweepPoint& point : points) {
+        const Vec2 plan(point.at.x, point.at.z);
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                perBlock[{column, row}] += art::plan::block(column, row).contains(plan);
+        inShop += art::plan::Shop.contains(plan);
+        onSlabs += point.at.y > art::plan::SlabLevel - 0.1f;
+        EXPECT_FALSE(finder.scene().system<PhysicsWorld>().insideSolid(point.at + Vec3(0, 1, 0), {},
+                                                                       ~scenes::layer::ViewOnly))
+            << point.at.x << ", " << point.at.z;
+    }
+    for (const auto& [block, count] : perBlock)
+        EXPECT_GE(count, 20) << "block " << block.first << ", " << block.second;
+    EXPECT_GE(inShop, 1) << "under the kite shop's roof";
+    EXPECT_GE(onSlabs, 3) << "up the stairs on the slabs";
+    EXPECT_NE(drive::drawPoints(finder, 1, 2).front().at, points.front().at) << "another seed draws anew";
+    EXPECT_EQ(drive::drawPoints(finder, 1, 1).front().at, points.front().at)
+        << "the same seed draws the same";
 }
 
 TEST(Views, ASweepOfRandomPointsFindsEveryViewClearAndThePlayerSeen) {

@@ -90,7 +90,8 @@ std::optional<Vec3> floorAt(PhysicsWorld& physics, Vec2 point) {
             const Vec3 floor = hit->point;
             const bool roomy =
                 !physics.raycast(floor + Vec3(0, 0.3f, 0), floor + Vec3(0, Headroom, 0), World);
-            const bool open = !physics.insideSolid(floor + Vec3(0, 1, 0), {}, World);
+            // As for the eye: what only the view keeps out of, as a bush, is no solid.
+            const bool open = !physics.insideSolid(floor + Vec3(0, 1, 0), {}, ~scenes::layer::ViewOnly);
             return roomy && open ? std::optional(floor) : std::nullopt;
         }
         from = hit->point.y - UnderTop;

@@ -1,18 +1,23 @@
-// How often the view is blocked, or loses what the player plays, anywhere in the district. It draws points at
-// random on every floor that a player can stand on and, from each, walks into a wall and turns the view
+// How often the view is blocked, or loses what the player plays, anywhere in the district. It draws points
+// at random on every floor that a player can stand on and, from each, walks into a wall and turns the view
 // round, flies a kite in its three views, at rest and turned by hand, rides the bicycle and drives the car
-// ahead into what stands there, reverses them and turns their views, and looks a second after getting off the
-// bicycle. It prints, per camera, the views, those blocked, those that did not show the player or the
+// ahead into what stands there, reverses them and turns their views, and looks a second after getting off
+// the bicycle. It prints, per camera, the views, those blocked, those that did not show the player or the
 // vehicle, and those seen from the head; and for each bad view a line that replays its point. Pictures are
-// 640 by 360: the measures are shares of the picture. Usage: measure-views [sweep] [POINTS [SEED [FOLDER]]]
-// [--jobs N]: 600 points, seed 1, pictures of each blocked view in ./views-SEED, and 6 processes by default.
-// Or: measure-views point SEED NUMBER [FOLDER], which plays that point of that seed's sweep again.
-// Or: measure-views at X Y Z HEADING PURSUIT SEED [FILE], which turns the view once round at one place,
-// PURSUIT one of foot, flying, bike, car, and keeps a picture of its worst view.
+// 640 by 360: the measures are shares of the picture.
+//
+// Usage: measure-views [sweep] [POINTS [SEED [FOLDER]]] [--jobs N]
+//   600 points, seed 1, a picture of each blocked view in ./views-SEED, and 6 processes by default.
+// Or: measure-views point SEED NUMBER [FOLDER]
+//   plays that point of that seed's sweep again.
+// Or: measure-views at X Y Z HEADING PURSUIT SEED [FILE]
+//   turns the view once round at one place, PURSUIT one of foot, flying, bike, car, and keeps a picture of
+//   its worst view.
 
 #include "drive/playthrough.h"
 #include "drive/sweep.h"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
 #include <sys/wait.h>
@@ -98,7 +103,9 @@ int runSweep(const Sweep& sweep) {
                sweep.folder.string());
     std::fflush(stdout);
     const auto talliesOf = [&](int part) { return sweep.folder / fmt::format(".tallies-{}", part); };
-    // Processes, not threads: each game draws with a context of its own.
+    // Processes, not threads: each game draws with a context of its own. Each process draws on a core of its
+    // own, over which the software driver's own threads would only fight.
+    setenv("LP_NUM_THREADS", "0", 0);
     std::vector<pid_t> children;
     for (int part = 0; part < sweep.jobs; ++part) {
         const pid_t child = fork();
