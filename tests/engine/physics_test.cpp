@@ -273,4 +273,31 @@ TEST_F(Physics, APointIsInsideASolidThatCoversItOrAShellThatShowsItItsBacksAllRo
     EXPECT_FALSE(world.insideSolid({0, 1, 20}, [](const Collider& solid) { return !solid.named("car"); }));
 }
 
+TEST_F(Physics, AnEyeFeelsTheNearestSolidThatItSeesHoweverThinAndNothingBesideOrBehindIt) {
+    // An eye at the origin looking along +z, with a picture 90 degrees across and about 59 high.
+    sheet("wall", {-5, -5, 2}, {10, 0, 0}, {0, 10, 0});
+    scene.create("post", {0.3f, 0, 1})
+        .add<CapsuleCollider>(0.02f, 4, Touch::Solid, ContactFilter{}, Vec3(0, 0, 0));
+    box("beside", {1.6f, 0, 0.5f}, Vec3(0.4f), Touch::Solid);
+    box("behind", {0, 0, -0.5f}, Vec3(0.4f), Touch::Solid);
+    box("above the picture", {0, 1.6f, 0.6f}, {4, 0.2f, 0.2f}, Touch::Solid);
+    step();
+
+    auto& world = scene.system<PhysicsWorld>();
+    Surroundings around;
+    world.gather(Bounds{Vec3(-6), Vec3(6)}, AllLayers, around);
+    const std::tuple<const char*, Quat, float> turns[]{
+        // A post that a grid of rays might miss, a little off the middle.
+        {"ahead", {1, 0, 0, 0}, glm::length(Vec2(0.3f, 1)) - 0.02f},
+        {"turned left, past the post", euler(0, -50, 0), 2},
+        {"turned right, to the box beside", euler(0, 90, 0), glm::length(Vec2(1.4f, 0.3f))},
+        {"turned round, to what stands behind", euler(0, 180, 0), 0.3f},
+    };
+    for (const auto& [how, rotation, nearest] : turns)
+        EXPECT_NEAR(around.nearestInSight({{}, rotation, {1, 0.56f}}, 5), nearest, 0.02f) << how;
+    EXPECT_EQ(around.nearestInSight({{}, {1, 0, 0, 0}, {1, 0.56f}}, 0.5f), 0.5f) << "nothing within reach";
+    EXPECT_EQ(around.nearestInSight({{0, 0, -0.5f}, {1, 0, 0, 0}, {1, 0.56f}}, 5), 0) << "from within a box";
+    EXPECT_NEAR(around.sweep({0, 0, 0.5f}, {0, 0, 3}, 0.1f), 1.4f, 0.01f) << "up to the wall";
+}
+
 } // namespace

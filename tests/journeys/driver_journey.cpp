@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
 #include "scenes/city/layout.h"
 #include "support/journey.h"
@@ -29,6 +30,15 @@ void aim(Journey& game, Vec3 at, float yaw = 0) {
     Object& eye = game.object(camera->object().name);
     eye.setPose({at, euler(0, yaw, 0)});
     eye.snap();
+    // Exactly there, as the view keeper would leave it in the open.
+    Camera& drawing = *eye.find<Camera>();
+    drawing.eyeShift = {}, drawing.eyeTurn = {1, 0, 0, 0}, drawing.eyeWidening = 1;
+}
+
+/// The player's body, which the view fades where the eye comes close.
+Material& bodyLook(Journey& game) {
+    const Object& stand = *game.object("Player").children().front();
+    return *stand.children().front()->find<MeshRenderer>()->material;
 }
 
 Vec3 pointOf(const Json& triple) {
@@ -152,4 +162,51 @@ TEST(Driver, TheCarThatThePlayerDrivesHoldsNoEye) {
     ASSERT_EQ(game.state().movPlayer.movAct, game::PlayerMode::Car);
     aim(game, game.where("MyCar") + middle);
     EXPECT_EQ(valueOf(game, "eye")["inside"], false);
+}
+
+TEST(Driver, SeenIsTheShareOfThePictureThatShowsWhatThePlayerPlays) {
+    Journey game;
+    game.toCity();
+    const Vec3 player = game.where("Player");
+    const Vec3 behind = player + Vec3(0, 1.2f, -3);
+    // From 3 m, the body fills about 0.45 by 1.7 m of a picture 6.2 by 3.5 m wide.
+    aim(game, behind);
+    const float whole = valueOf(game, "seen Player");
+    EXPECT_GT(whole, 0.015f);
+    EXPECT_LT(whole, 0.06f);
+    aim(game, behind, 180);
+    EXPECT_EQ(valueOf(game, "seen Player"), 0) << "turned away";
+    // The west wall of the kite shop stands between.
+    game.place({115, 10.3f, 83});
+    game.wait(1);
+    aim(game, {105, 11.5f, 83}, 90);
+    EXPECT_EQ(valueOf(game, "seen Player"), 0) << "behind a wall";
+
+    // Faded as the view fades the body when the eye comes close: only what is still drawn counts.
+    game.place(player);
+    game.wait(1);
+    const std::pair<float, std::pair<float, float>> fades[]{{0.5f, {0.3f, 0.7f}}, {0, {0, 0}}};
+    for (const auto& [opacity, share] : fades) {
+        aim(game, behind);
+        Material& look = bodyLook(game);
+        const Material solid = look;
+        look.blend = Blend::Cutout;
+        look.color.a = opacity;
+        const float faded = valueOf(game, "seen Player");
+        look = solid;
+        EXPECT_GE(faded, share.first * whole) << "opacity " << opacity;
+        EXPECT_LE(faded, share.second * whole) << "opacity " << opacity;
+    }
+}
+
+TEST(Driver, SeenCountsAVehicleWithItsRider) {
+    Journey game;
+    game.toCity();
+    game.board("MyBike", "Bike.BikeEntra", scenes::layout::area(1).ground.pose());
+    game.wait(2);
+    ASSERT_EQ(game.state().movPlayer.movAct, game::PlayerMode::Bike);
+    aim(game, game.where("MyBike") + Vec3(0, 1.2f, -3.5f));
+    const float rider = valueOf(game, "seen Player");
+    EXPECT_GT(rider, 0.01f);
+    EXPECT_GT(valueOf(game, "seen MyBike"), rider + 0.002f);
 }

@@ -170,6 +170,7 @@ constexpr Command<Json> Questions[]{
     {"labels", labels},
     {"look", [](Driver& driver, Arguments& args) { return Json(driver.look(args.word())); }},
     {"near", [](Driver& driver, Arguments& args) { return Json(driver.near(args.number(0))); }},
+    {"seen", [](Driver& driver, Arguments& args) { return Json(driver.seen(args.word())); }},
     {"eye", eye},
     {"bench", bench},
 };

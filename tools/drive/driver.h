@@ -29,6 +29,15 @@ struct Eye {
     bool inside;
 };
 
+/// One drawing of the picture, measured.
+struct Sight {
+    Eye eye;
+    /// Of the 3D view: how far what each pixel shows lies from the eye.
+    DistanceMap distances;
+    /// The share of the picture, 0 to 1, that shows the drawn model asked for (see `Driver::seen`).
+    float seen;
+};
+
 /// Plays the whole game with scripted fingers and a virtual clock. Its points are screen pixels from the
 /// bottom left. Whatever cannot be done throws `Refusal`.
 class Driver {
@@ -90,6 +99,14 @@ public:
     /// Draws the last frame, and gives how far from the eye its nearest drawn surface lies in each pixel of
     /// its 3D view.
     DistanceMap distances();
+    /// Draws the last frame, and gives the share of its 3D view, 0 to 1, whose nearest drawn surface belongs
+    /// to the drawn model of that object or of what hangs under it. `Player` is the body alone, wherever it
+    /// sits, without the kite, its line or the reel; a vehicle counts with its rider. What a fade leaves out
+    /// of the body is not drawn, and does not count.
+    float seen(std::string_view name);
+    /// The eye, the distances and what `seen` gives for that name, from one drawing of the picture and one
+    /// of that model alone.
+    Sight sight(std::string_view seenName);
     /// As the last frame left it.
     Eye eye();
     /// The camera that draws the picture.
@@ -123,6 +140,10 @@ private:
     void drawForDepth();
     /// The player's objects, and the vehicle that the player rides.
     std::vector<const Object*> playersOwn();
+    /// The renderers of what `seen` looks for under that name.
+    std::vector<Renderer*> modelOf(std::string_view name);
+    /// The distances of the picture as only those renderers would draw it.
+    DistanceMap distancesOfAlone(std::span<Renderer* const> model);
 
     // Made only when something is to be seen or heard.
     std::unique_ptr<app::Screen> screen_;

@@ -77,22 +77,6 @@ std::optional<Snare> snareAt(PhysicsWorld& physics, Vec3 floor) {
     return Snare{at, yawOf(-toWall)};
 }
 
-/// Everybody has a head; the player's is the one nearest the player, seated or not.
-const Object& headOf(Pilot& pilot) {
-    const Vec3 player = pilot.object("Player").position();
-    const Object* nearest = nullptr;
-    for (const auto& object : pilot.scene().objects())
-        if (object->name == "Head" && (!nearest || glm::distance(object->position(), player) <
-                                                       glm::distance(nearest->position(), player)))
-            nearest = object.get();
-    if (!nearest) throw Refusal("the player has no head");
-    return *nearest;
-}
-
-float eyeYaw(Pilot& pilot) {
-    return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
-}
-
 void measure(Pilot& pilot, Pursuit pursuit, const Object& head, Worst& worst,
              const std::filesystem::path& worstShot) {
     const Eye eye = pilot.eye();
@@ -101,19 +85,6 @@ void measure(Pilot& pilot, Pursuit pursuit, const Object& head, Worst& worst,
     if (share < worst.share) return;
     worst.share = share, worst.eye = eye.at;
     if (!worstShot.empty()) pilot.shot(worstShot);
-}
-
-bool fly(Pilot& pilot) {
-    // The rivals would cut a line that stays low by a wall.
-    for (int number = 1; number <= game::RivalCount; ++number)
-        pilot.object(fmt::format("B{:02}Rig", number)).hide();
-    try {
-        pilot.launch(12);
-    } catch (const Refusal&) {
-        return false;
-    }
-    pilot.wait(2);
-    return pilot.state().eixo.ativo;
 }
 
 bool board(Pilot& pilot, const Snare& snare, const Kit& kit) {
@@ -129,6 +100,34 @@ bool board(Pilot& pilot, const Snare& snare, const Kit& kit) {
 }
 
 } // namespace
+
+const Object& headOf(Pilot& pilot) {
+    const Vec3 player = pilot.object("Player").position();
+    const Object* nearest = nullptr;
+    for (const auto& object : pilot.scene().objects())
+        if (object->name == "Head" && (!nearest || glm::distance(object->position(), player) <
+                                                       glm::distance(nearest->position(), player)))
+            nearest = object.get();
+    if (!nearest) throw Refusal("the player has no head");
+    return *nearest;
+}
+
+float eyeYaw(Pilot& pilot) {
+    return yawOf(pilot.drawingCamera().eye().rotation * axis::Forward);
+}
+
+bool fly(Pilot& pilot) {
+    // The rivals would cut a line that stays low by a wall.
+    for (int number = 1; number <= game::RivalCount; ++number)
+        pilot.object(fmt::format("B{:02}Rig", number)).hide();
+    try {
+        pilot.launch(12);
+    } catch (const Refusal&) {
+        return false;
+    }
+    pilot.wait(2);
+    return pilot.state().eixo.ativo;
+}
 
 std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
     PhysicsWorld& physics = pilot.scene().system<PhysicsWorld>();
@@ -160,11 +159,14 @@ std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search) {
 
 float tooNear(Pursuit pursuit, float eyeToHead) {
     constexpr float OnFoot = 0.3f, Share = 0.8f, Flying = 4, InVehicle = 1;
+    // Metres: the player's own head and shoulders, round the head, are no wall.
+    constexpr float HeadAndShoulders = 0.45f;
+    const float beforeThePlayer = std::min(Share * eyeToHead, eyeToHead - HeadAndShoulders);
     switch (pursuit) {
     case Pursuit::OnFoot: return OnFoot;
-    case Pursuit::Flying: return std::min(Share * eyeToHead, Flying);
+    case Pursuit::Flying: return std::min(beforeThePlayer, Flying);
     case Pursuit::Riding:
-    case Pursuit::Driving: return std::min(Share * eyeToHead, InVehicle);
+    case Pursuit::Driving: return std::min(beforeThePlayer, InVehicle);
     }
     return OnFoot;
 }

@@ -43,8 +43,19 @@ struct SnareSearch {
 std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search);
 
 /// How near the eye a surface may be before it blocks the view, in metres: on foot a fixed 0.3; otherwise
-/// 0.8 of the eye's distance to the player's head, at most 4 m when flying and 1 m in a vehicle.
+/// 0.8 of the eye's distance to the player's head, and 0.45 m short of the head so that the player's own
+/// head and shoulders do not count, but at most 4 m when flying and 1 m in a vehicle.
 float tooNear(Pursuit pursuit, float eyeToHead);
+
+/// Everybody has a head; the player's is the one nearest the player, seated or not.
+const Object& headOf(Pilot& pilot);
+
+/// The compass bearing of the eye that draws the picture, in degrees.
+float eyeYaw(Pilot& pilot);
+
+/// Hides the rivals, who would cut a line that stays low by a wall, and flies the first kite. False if it
+/// does not go up there.
+bool fly(Pilot& pilot);
 
 /// Turns the view once round by the look stick of the pursuit, and measures it every few degrees. With a
 /// file, it keeps there a picture of the worst view.

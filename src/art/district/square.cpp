@@ -19,6 +19,9 @@ void kite(Site& site, Vec3 foot, float size, float tilt) {
     });
 }
 
+/// Metres that the trim round the kite shop's doorway stands out from its walls.
+constexpr float TrimDepth = 0.12f;
+
 /// Three walls, and a front with a doorway between two show windows.
 void kiteShopWalls(Site& site, const Plot& shop) {
     constexpr float Thickness = 0.25f;
@@ -26,6 +29,8 @@ void kiteShopWalls(Site& site, const Plot& shop) {
     const auto wall = [&](const Plot& plot, float bottom) {
         block(site.shell(cell::Plaster, rgb(0xFFD24A)), plot, bottom, ShopHeight);
         block(site.solid(Solid::Wall), plot, bottom, ShopHeight);
+        // The doorway's trim stands a little proud of the walls.
+        site.keepViewOut(plot.grown(TrimDepth), bottom, ShopHeight);
     };
     wall({shop.min, {-HalfDoor, Thickness}}, 0);
     wall({{HalfDoor, 0}, {shop.max.x, Thickness}}, 0);
@@ -41,6 +46,9 @@ void kiteShopWalls(Site& site, const Plot& shop) {
     });
 }
 
+/// Metres that the shelves along the back of the kite shop stand out from its wall.
+constexpr float ShelfDepth = 0.32f;
+
 void kiteShopInside(Site& site, const Plot& shop) {
     inBays(shop.size().x, 2.5f, [&](float x, float width) {
         inBays(shop.size().y, 2, [&](float z, float depth) {
@@ -49,6 +57,8 @@ void kiteShopInside(Site& site, const Plot& shop) {
         });
         panel(site.trim(cell::Shelves), {x * 0.9f, 0.5f, shop.max.y - 0.3f}, {width * 0.9f, 2.4f});
     });
+    // The shelves stand out from the back wall, and nobody walks into them.
+    block(site.solid(Solid::Wood), {{shop.min.x, shop.max.y - ShelfDepth}, shop.max}, 0, 2.9f);
     onEachWall(site, shop.grown(-0.35f), 0, [&](int side, float width) {
         if (side % 2 == 0) return;
         inBays(width - 1, 1.1f, [&](float x, float) {

@@ -300,9 +300,8 @@ void Dynamics::castAgainst(const Proxy& proxy, const Capsule& path, std::optiona
     pieces_.clear();
     proxy.collect(path, pieces_);
     for (const Piece& piece : pieces_) {
-        const auto impact = sweep(path, piece);
-        if (!impact || glm::dot(impact->normal, way) >= 0) continue;
-        if (impact->fraction == 0 && gapBetween(piece, path.a).distance < 0) continue; // Begun inside.
+        const auto impact = runInto(path, piece);
+        if (!impact) continue;
         const float distance = impact->fraction * glm::length(way);
         if (first && first->distance <= distance) continue;
         first = Hit{path.a + way * impact->fraction - impact->normal * path.radius, impact->normal, distance,

@@ -41,6 +41,7 @@ public:
     /// The first solid that a sphere runs into on its way from `path.a` to `path.b`. With `mover`, only
     /// the obstacles that this body can meet.
     std::optional<Hit> cast(const Capsule& path, ContactMask layers, const Body* mover = nullptr);
+
     /// The first solid along each of several rays from one point, looked for among the same solids.
     void casts(Vec3 from, std::span<const Vec3> ends, ContactMask layers, std::span<std::optional<Hit>> hits);
 

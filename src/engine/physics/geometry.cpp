@@ -140,6 +140,13 @@ std::optional<Impact> sweep(const Capsule& path, const Piece& piece) {
     return std::nullopt;
 }
 
+std::optional<Impact> runInto(const Capsule& path, const Piece& piece) {
+    const auto impact = sweep(path, piece);
+    if (!impact || glm::dot(impact->normal, path.b - path.a) >= 0) return std::nullopt;
+    if (impact->fraction == 0 && gapBetween(piece, path.a).distance < 0) return std::nullopt;
+    return impact;
+}
+
 std::optional<float> crossing(const Triangle& triangle, Vec3 from, Vec3 way) {
     // Solves from + way t = a + (b - a) u + (c - a) v by Cramer's rule.
     const auto& [a, b, c] = triangle;

@@ -52,6 +52,9 @@ std::pair<Vec3, Vec3> nearestPoints(const Capsule& first, const Capsule& second)
 
 /// Moves a sphere from `path.a` to `path.b`. One that begins by touching has an impact at 0.
 std::optional<Impact> sweep(const Capsule& path, const Piece& piece);
+/// The same, but only where the sphere runs into the piece from outside: not where it moves away from it,
+/// nor from within it.
+std::optional<Impact> runInto(const Capsule& path, const Piece& piece);
 
 /// How far along `way` from `from`, 0..1, a segment passes through a triangle from either side.
 std::optional<float> crossing(const Triangle& triangle, Vec3 from, Vec3 way);

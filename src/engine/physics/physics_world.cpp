@@ -22,6 +22,13 @@ void PhysicsWorld::raycasts(Vec3 from, std::span<const Vec3> ends, ContactMask l
     simulation_->dynamics().casts(from, ends, layers, hits);
 }
 
+void PhysicsWorld::gather(const Bounds& near, ContactMask layers, Surroundings& into) {
+    into.bounds_ = near;
+    into.pieces_.clear();
+    simulation_->dynamics().forSolidsNear(
+        near, layers, [&](const physics::Proxy& proxy) { proxy.collect(near, into.pieces_); });
+}
+
 void PhysicsWorld::afterFixedStep(float dt) {
     simulation_->step(dt);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/surroundings.h"
 #include "engine/scene/scene.h"
 
 #include <optional>
@@ -28,6 +29,8 @@ public:
     /// The same as a ray from one point to each of `ends`, for less than it costs to cast them one by one.
     void raycasts(Vec3 from, std::span<const Vec3> ends, ContactMask layers,
                   std::span<std::optional<Hit>> hits);
+    /// Fills `into` with the pieces of the solids on one of `layers` that may lie within the bounds.
+    void gather(const Bounds& near, ContactMask layers, Surroundings& into);
     /// Whether a point lies within a solid on one of `layers` that `counts` accepts, or any if it is empty. A
     /// box or a capsule holds what it covers. Meshes have no inside of their own, and a point is within them
     /// when most of the level rays from it that meet any solid meet the back of a triangle first.

@@ -6,6 +6,7 @@ namespace engine {
 Pose Camera::eye() const {
     Pose pose = object().drawnPose();
     pose.position += eyeShift;
+    pose.rotation = eyeTurn * pose.rotation;
     return pose;
 }
 
