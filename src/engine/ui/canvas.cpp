@@ -209,6 +209,10 @@ std::vector<Canvas::Kept> Canvas::buttonsAndTexts() {
     return kept;
 }
 
+/// Pixels between what is kept clear and what it is kept clear of, more than the rounding of a turned
+/// element's corners.
+constexpr float Gap = 2;
+
 std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half,
                                     const Element& family) {
     std::vector<Box> boxes;
@@ -217,7 +221,7 @@ std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2
     // Its middle stays on the screen, as that of a marker held at the edge does.
     const Box screen{{}, screenSize()};
     const auto isClear = [&](Vec2 point) {
-        const Box around{point - half, point + half};
+        const Box around{point - half - Gap, point + half + Gap};
         return screen.contains(point) &&
                std::ranges::none_of(boxes, [&](const Box& box) { return overlap(around, box); });
     };
@@ -226,8 +230,8 @@ std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2
     std::optional<Vec2> nearest;
     for (const Box& box : boxes) {
         const Box grown{box.min - half, box.max + half};
-        for (const Vec2 beside : {Vec2(grown.min.x - 1, at.y), Vec2(grown.max.x + 1, at.y),
-                                  Vec2(at.x, grown.min.y - 1), Vec2(at.x, grown.max.y + 1)})
+        for (const Vec2 beside : {Vec2(grown.min.x - 2 * Gap, at.y), Vec2(grown.max.x + 2 * Gap, at.y),
+                                  Vec2(at.x, grown.min.y - 2 * Gap), Vec2(at.x, grown.max.y + 2 * Gap)})
             if (isClear(beside) && (!nearest || glm::distance(beside, at) < glm::distance(*nearest, at)))
                 nearest = beside;
     }
@@ -239,9 +243,11 @@ bool Canvas::clear(const Clearing& clearing, const std::vector<Kept>& kept) {
     if (clearing.home) element.setPosition(*clearing.home);
     // All of it, even where it reaches past the edge of the screen.
     const Box extent = Placement::of(element).extent();
-    const auto spot = clearOf(kept, extent.centre(), extent.size() / 2.0f, *clearing.family);
-    if (!spot || *spot == extent.centre()) return false;
-    element.setScreenPosition(element.screenPosition() + *spot - extent.centre());
+    const auto clearSpot = clearOf(kept, extent.centre(), extent.size() / 2.0f, *clearing.family);
+    // Where no place on the screen is clear, it is put out of sight for the frame: covering nothing.
+    const Vec2 spot = clearSpot.value_or(-extent.size() - screenSize());
+    if (spot == extent.centre()) return false;
+    element.setScreenPosition(element.screenPosition() + spot - extent.centre());
     return true;
 }
 
