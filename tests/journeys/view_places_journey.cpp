@@ -12,31 +12,12 @@ using drive::Pursuit;
 
 namespace {
 
-/// Of the picture: what may lie too near the eye, and what must show the player or the vehicle.
-constexpr float OnFootOrAboard = 0.02f, Flying = 0.05f, SeenAtLeast = 0.001f;
-/// Metres from the head within which the view looks out of it, where nothing of the player can show.
-constexpr float FromTheHead = 0.35f;
-
-struct Judged {
-    float tooNear;
-    bool inside;
-    float seen;
-    bool fromTheHead;
-};
-
-Judged judge(Journey& game, Pursuit pursuit, const char* subject) {
-    const drive::Sight sight = game.sight(subject);
-    const float eyeToHead = glm::distance(sight.eye.at, drive::headOf(game).drawnPosition());
-    return {sight.distances.shareNearerThan(drive::tooNear(pursuit, eyeToHead)), sight.eye.inside, sight.seen,
-            eyeToHead < FromTheHead};
-}
-
 /// Fails where the view is blocked, or shows neither the player nor the vehicle from outside the head.
 void expectClear(Journey& game, Pursuit pursuit, const char* subject, const std::string& where) {
-    const Judged view = judge(game, pursuit, subject);
-    EXPECT_LE(view.tooNear, pursuit == Pursuit::Flying ? Flying : OnFootOrAboard) << where;
-    EXPECT_FALSE(view.inside) << where;
-    EXPECT_TRUE(view.fromTheHead || view.seen >= SeenAtLeast) << where << ": " << subject << " is not seen";
+    const drive::Judged view = drive::judge(game, pursuit, subject);
+    EXPECT_FALSE(view.blocked(pursuit))
+        << where << ": " << 100 * view.tooNear << " % too near" << (view.inside ? ", the eye inside" : "");
+    EXPECT_FALSE(view.unseen()) << where << ": " << subject << " is not seen";
 }
 
 /// Metres above the ground: the middle of a car.
@@ -151,10 +132,10 @@ TEST(ViewPlaces, ASecondAfterGettingOffTheBicycleThePlayerIsInTheView) {
     game.tap("Bike.BikeSai");
     game.wait(1);
     ASSERT_TRUE(game.state().movPlayer.onFoot());
-    const Judged view = judge(game, Pursuit::OnFoot, "Player");
-    EXPECT_FALSE(view.fromTheHead);
-    EXPECT_GE(view.seen, SeenAtLeast);
-    EXPECT_LE(view.tooNear, OnFootOrAboard);
+    const drive::Judged view = drive::judge(game, Pursuit::OnFoot, "Player");
+    EXPECT_FALSE(view.firstPerson);
+    EXPECT_FALSE(view.unseen());
+    EXPECT_FALSE(view.blocked(Pursuit::OnFoot));
 }
 
 TEST(ViewPlaces, TheFirstFrameThatThePlayerControlsAfterTheOpeningShowsThePlayer) {
@@ -162,7 +143,7 @@ TEST(ViewPlaces, TheFirstFrameThatThePlayerControlsAfterTheOpeningShowsThePlayer
     game.toTitle();
     game.taps({"TelaIni.Single", "TelaIni.StartTeste"});
     ASSERT_TRUE(game.until([&] { return game.state().menu.movOff == ControlLock::Free; }, 30));
-    const Judged view = judge(game, Pursuit::OnFoot, "Player");
-    EXPECT_FALSE(view.fromTheHead);
-    EXPECT_GE(view.seen, SeenAtLeast);
+    const drive::Judged view = drive::judge(game, Pursuit::OnFoot, "Player");
+    EXPECT_FALSE(view.firstPerson);
+    EXPECT_FALSE(view.unseen());
 }

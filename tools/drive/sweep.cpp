@@ -31,13 +31,6 @@ constexpr float FloorUp = 0.7f;
 constexpr float Headroom = 2;
 constexpr int MostTries = 200;
 
-/// Of the picture, the share that may lie too near the eye, on foot, flying and in a vehicle.
-constexpr float OnFootAllowed = 0.02f, FlyingAllowed = 0.05f, InVehicleAllowed = 0.02f;
-/// Of the picture, what must show the player or the vehicle: a player standing some 12 m off, seen whole.
-constexpr float SeenAtLeast = 0.001f;
-/// Metres from the head within which the view looks from the head, and the body has faded.
-constexpr float FirstPersonWithin = 0.35f;
-
 constexpr int TurnSteps = 12;
 constexpr float DegreesPerStep = 30;
 /// Seconds between measures while walking, riding and turning the kite's view.
@@ -51,7 +44,6 @@ constexpr int KiteViews = 3;
 
 struct Rules {
     Pursuit pursuit;
-    float allowed;
     /// What must show: the player or the vehicle.
     const char* seen;
     const char* name;
@@ -59,16 +51,16 @@ struct Rules {
 
 /// In the order of `SweptCamera`.
 constexpr Rules Cameras[SweptCameraCount]{
-    {Pursuit::OnFoot, OnFootAllowed, "Player", "foot"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-behind-rest"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-behind-turn"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-side-rest"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-side-turn"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-free-rest"},
-    {Pursuit::Flying, FlyingAllowed, "Player", "kite-free-turn"},
-    {Pursuit::Riding, InVehicleAllowed, "MyBike", "bike"},
-    {Pursuit::Driving, InVehicleAllowed, "MyCar", "car"},
-    {Pursuit::OnFoot, OnFootAllowed, "Player", "off-bike"},
+    {Pursuit::OnFoot, "Player", "foot"},
+    {Pursuit::Flying, "Player", "kite-behind-rest"},
+    {Pursuit::Flying, "Player", "kite-behind-turn"},
+    {Pursuit::Flying, "Player", "kite-side-rest"},
+    {Pursuit::Flying, "Player", "kite-side-turn"},
+    {Pursuit::Flying, "Player", "kite-free-rest"},
+    {Pursuit::Flying, "Player", "kite-free-turn"},
+    {Pursuit::Riding, "MyBike", "bike"},
+    {Pursuit::Driving, "MyCar", "car"},
+    {Pursuit::OnFoot, "Player", "off-bike"},
 };
 
 const Rules& rulesOf(SweptCamera camera) {
@@ -108,12 +100,9 @@ public:
     /// `phase` says what the player was doing, as "reversing".
     void operator()(SweptCamera camera, const char* phase) {
         const Rules& rules = rulesOf(camera);
-        const Sight sight = pilot_.sight(rules.seen);
-        const float eyeToHead = glm::distance(sight.eye.at, headOf(pilot_).drawnPosition());
-        const float share = sight.distances.shareNearerThan(tooNear(rules.pursuit, eyeToHead));
-        const bool blocked = share > rules.allowed || sight.eye.inside;
-        const bool firstPerson = eyeToHead < FirstPersonWithin;
-        const bool unseen = !firstPerson && sight.seen < SeenAtLeast;
+        const Judged view = judge(pilot_, rules.pursuit, rules.seen);
+        const bool blocked = view.blocked(rules.pursuit), unseen = view.unseen(),
+                   firstPerson = view.firstPerson;
         Tally& tally = tallies_[static_cast<std::size_t>(camera)];
         const int step = stepOf(camera)++;
         tally.points += step == 0;
@@ -125,7 +114,7 @@ public:
             pilot_.shot(options_.shots / fmt::format("{}-point{:03}-step{:02}-{}.png", rules.name,
                                                      point_.number, step, phase));
         if ((blocked || unseen) && options_.onBadView)
-            options_.onBadView({camera, &point_, step, phase, share, sight.eye.inside, sight.seen, blocked});
+            options_.onBadView({camera, &point_, step, phase, view.tooNear, view.inside, view.seen, blocked});
     }
 
 private:

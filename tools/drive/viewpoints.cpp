@@ -171,6 +171,30 @@ float tooNear(Pursuit pursuit, float eyeToHead) {
     return OnFoot;
 }
 
+bool Judged::blocked(Pursuit pursuit) const {
+    // Of the picture, what may lie too near the eye.
+    constexpr float OnFoot = 0.02f, Flying = 0.05f, InVehicle = 0.02f;
+    const float allowed = pursuit == Pursuit::OnFoot   ? OnFoot
+                          : pursuit == Pursuit::Flying ? Flying
+                                                       : InVehicle;
+    return tooNear > allowed || inside;
+}
+
+bool Judged::unseen() const {
+    // Of the picture, what must show the player or the vehicle: a player standing some 12 m off, seen whole.
+    constexpr float SeenAtLeast = 0.001f;
+    return !firstPerson && seen < SeenAtLeast;
+}
+
+Judged judge(Pilot& pilot, Pursuit pursuit, std::string_view subject) {
+    // Metres from the head within which the view looks from the head, and the body has faded.
+    constexpr float FirstPersonWithin = 0.35f;
+    const Sight sight = pilot.sight(subject);
+    const float eyeToHead = glm::distance(sight.eye.at, headOf(pilot).drawnPosition());
+    return {sight.distances.shareNearerThan(tooNear(pursuit, eyeToHead)), sight.eye.inside, sight.seen,
+            eyeToHead < FirstPersonWithin};
+}
+
 bool setUp(Pilot& pilot, const Snare& snare, Pursuit pursuit) {
     const Kit kit = kitOf(pursuit);
     if (pursuit == Pursuit::Riding || pursuit == Pursuit::Driving) return board(pilot, snare, kit);

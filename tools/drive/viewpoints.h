@@ -47,6 +47,26 @@ std::vector<Snare> findSnares(Pilot& pilot, const SnareSearch& search);
 /// head and shoulders do not count, but at most 4 m when flying and 1 m in a vehicle.
 float tooNear(Pursuit pursuit, float eyeToHead);
 
+/// One view, judged as the district's sweep judges it.
+struct Judged {
+    /// Of the picture, 0 to 1: what lay too near the eye (see `tooNear`).
+    float tooNear;
+    /// The eye lay inside a solid.
+    bool inside;
+    /// Of the picture, 0 to 1: what showed the subject, the player or the vehicle.
+    float seen;
+    /// The eye was within reach of the head, where the body has faded wholly.
+    bool firstPerson;
+
+    /// Too much lay too near the eye for that pursuit, or the eye was inside a solid.
+    bool blocked(Pursuit pursuit) const;
+    /// Neither the player nor the vehicle showed, from an eye outside the head.
+    bool unseen() const;
+};
+
+/// Draws the picture once and judges it: `subject` is what must show, "Player", "MyBike" or "MyCar".
+Judged judge(Pilot& pilot, Pursuit pursuit, std::string_view subject);
+
 /// Everybody has a head; the player's is the one nearest the player, seated or not.
 const Object& headOf(Pilot& pilot);
 
