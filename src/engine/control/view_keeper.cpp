@@ -39,8 +39,9 @@ constexpr float Enough = 0.9f;
 constexpr float RiseCost = 0.004f, SwingCost = 0.007f;
 /// Worth kept by the turn already chosen, so that two that are nearly as good do not take turns.
 constexpr float Stay = 0.15f;
-/// The worth of looking out of the head, and of a view that not even the head has clear.
-constexpr float LookingOut = -2, Blocked = -3;
+/// The worth of looking out of the head, and of a view that not even the head has clear: far enough below
+/// that a clear look out of the head, however far turned, is worth more than any that is not.
+constexpr float LookingOut = -2, Blocked = -10;
 /// Turns tried in a frame beyond the rig's own and the chosen one; all are tried after a jump.
 constexpr std::size_t TriesPerFrame = 3;
 /// Metres that the focus may move in a frame before the view counts as cut to a new place.
@@ -68,6 +69,12 @@ constexpr float CutBeyond = 15;
 
 float apart(ViewTurn a, ViewTurn b) {
     return std::max(std::abs(a.rise - b.rise), std::abs(a.swing - b.swing));
+}
+
+/// Whether a turn of that worth leaves room for the eye, rather than only looking out of the head: no turn
+/// costs as much as the worth of looking out lies below that of none.
+bool hasRoom(float worth) {
+    return worth > LookingOut;
 }
 
 float costOf(ViewTurn turn) {
@@ -130,7 +137,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     Pose pose = framed(turned(turn_));
     float free = clearShare(kept, pose);
     // Rather than through the head on the way to a turn far off, the view cuts to it.
-    const bool cut = free < roomShare() && targetWorth_ >= 0 && apart(turn_, target_) > CutBeyond;
+    const bool cut = free < roomShare() && hasRoom(targetWorth_) && apart(turn_, target_) > CutBeyond;
     if (cut) {
         turn_ = target_;
         frame(kept, turned(turn_).position, true, dt);
@@ -138,10 +145,10 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
         free = clearShare(kept, pose);
     }
     // Nearer the head than where the body is whole, the picture would be the inside of a shoulder.
-    firstPerson_ = targetWorth_ < 0 || free * armLength_ < WholeFrom;
+    firstPerson_ = !hasRoom(targetWorth_) || free * armLength_ < WholeFrom;
     if (firstPerson_) {
         // Out of the head, the view turns at once to where it is clear, and need not frame the player.
-        if (targetWorth_ < 0) turn_ = target_;
+        if (!hasRoom(targetWorth_)) turn_ = target_;
         framing_ = {};
         pose = turned(turn_);
         free = 0;
