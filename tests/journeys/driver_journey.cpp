@@ -32,7 +32,7 @@ void aim(Journey& game, Vec3 at, float yaw = 0) {
     eye.snap();
     // Exactly there, as the view keeper would leave it in the open.
     Camera& drawing = *eye.find<Camera>();
-    drawing.eyeShift = {}, drawing.eyeTurn = {1, 0, 0, 0}, drawing.eyeWidening = 1;
+    drawing.eyeShift = {}, drawing.eyeTurn = {1, 0, 0, 0};
 }
 
 /// The player's body, which the view fades where the eye comes close.

@@ -50,13 +50,6 @@ constexpr float JumpDistance = 2;
 /// which the view turns to keep them there.
 constexpr float Framed = 0.85f;
 constexpr float FramingRate = 6;
-/// How much wider a view that films something past the player may grow, and still show a kite at the end of a
-/// long line large enough to read; and the degrees from the middle of the picture, at most, that the view is
-/// asked to hold.
-constexpr float MostWidening = 1.2f;
-/// Of the picture's half sizes, how far from the middle the view may be turned away from its rig's subject.
-constexpr float SubjectWithin = 0.45f;
-constexpr float MostFramed = 80;
 /// Of the way from the feet to the head, the body's middle.
 constexpr float BodyMiddle = 0.5f;
 /// Degrees a second, at most, and the rate at which the eye glides from one turn to the next.
@@ -102,8 +95,7 @@ void ViewKeeper::lateFrame(float dt) {
             }
     for (const Kept& kept : links_.cameras)
         if (!keeping || kept.camera != keeping->camera)
-            kept.camera->eyeShift = {}, kept.camera->eyeTurn = {1, 0, 0, 0}, kept.camera->eyeWidening = 1,
-            kept.camera->seeThrough = 0;
+            kept.camera->eyeShift = {}, kept.camera->eyeTurn = {1, 0, 0, 0}, kept.camera->seeThrough = 0;
     if (keeping) return keep(*keeping, dt);
     kept_ = nullptr;
     firstPerson_ = false;
@@ -127,7 +119,7 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     focus_ = from;
     wanted_ = kept.camera->object().drawnPose();
     armLength_ = glm::distance(focus_, wanted_.position);
-    halfSize_ = View(*kept.camera).halfSize / kept.camera->eyeWidening * WiderSight;
+    halfSize_ = View(*kept.camera).halfSize * WiderSight;
     if (armLength_ <= 0) return;
 
     choose(kept, jumped);
@@ -170,7 +162,6 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     const Vec3 eye = blend(focus_, pose.position, share_);
     kept.camera->eyeShift = eye - wanted_.position;
     kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
-    kept.camera->eyeWidening = framing_.widening;
     const float eyeToHead = glm::distance(eye, links_.head.drawnPosition());
     // Leaves between the eye and the player let the player be seen.
     kept.camera->seeThrough = SightShare * eyeToHead;
@@ -211,35 +202,26 @@ float ViewKeeper::worth(const Kept& kept, ViewTurn turn) {
     return seen >= reach ? LookingOut - costOf(turn) : Blocked + seen;
 }
 
-ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation, bool filmsPast) const {
+ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
     const Vec3 head = links_.head.drawnPosition(), feet = links_.axis.drawnPosition();
-    const Vec2 limit = glm::tan(glm::radians(glm::degrees(glm::atan(halfSize_ / WiderSight)) * Framed));
-    // Degrees across and up from the middle of the picture, where the rig's subject lies.
+    const Vec2 limit = glm::degrees(glm::atan(halfSize_ / WiderSight)) * Framed;
+    // Degrees across and up from the middle of the picture.
     Vec2 lowest{0}, highest{0};
     for (const Vec3 point : {head, blend(feet, head, BodyMiddle)}) {
         const Vec3 local = glm::conjugate(rotation) * (point - eye);
         const Vec2 angles = glm::degrees(Vec2(std::atan2(local.x, local.z), std::atan2(local.y, local.z)));
         lowest = glm::min(lowest, angles), highest = glm::max(highest, angles);
     }
-    // Widened first, so that the subject keeps the middle; turned only as far as that cannot reach.
-    const Vec2 farthest = glm::min(glm::max(highest, -lowest), Vec2(MostFramed));
-    const Vec2 wanted = glm::tan(glm::radians(farthest)) / limit;
-    const float widening = std::clamp(std::max(wanted.x, wanted.y), 1.0f, filmsPast ? MostWidening : 1.0f);
-    const Vec2 wide = glm::degrees(glm::atan(limit * widening));
-    const Vec2 over = glm::max(highest - wide, Vec2(0)) + glm::min(lowest + wide, Vec2(0));
-    // Never so far that what the rig films past the player leaves the middle of the picture.
-    const Vec2 most = glm::degrees(glm::atan(limit * widening * SubjectWithin));
-    const Vec2 turn = filmsPast ? glm::clamp(over, -most, most) : over;
-    return {{-turn.y, turn.x}, widening};
+    // Turned as little as brings both within the edges.
+    const Vec2 over = glm::max(highest - limit, Vec2(0)) + glm::min(lowest + limit, Vec2(0));
+    return {{-over.y, over.x}};
 }
 
 void ViewKeeper::frame(const Kept& kept, Vec3 eye, bool jumped, float dt) {
     // So near the head, the body is fading and has no place in the picture to keep.
     const bool near = glm::distance(eye, focus_) < WholeFrom;
-    const Framing wanted = near ? Framing{} : framingFor(eye, turned(turn_).rotation, kept.filmsPast);
+    const Framing wanted = near || kept.filmsPast ? Framing{} : framingFor(eye, turned(turn_).rotation);
     framing_.turn = jumped ? wanted.turn : approach(framing_.turn, wanted.turn, FramingRate, dt);
-    framing_.widening =
-        jumped ? wanted.widening : approach(framing_.widening, wanted.widening, FramingRate, dt);
 }
 
 Pose ViewKeeper::framed(Pose pose) const {
@@ -284,8 +266,7 @@ float ViewKeeper::sightReach(const Kept& kept, float toHead) {
 
 bool ViewKeeper::clearSight(const Kept& kept, const Pose& eye) const {
     const float reach = sightReach(kept, glm::distance(eye.position, links_.head.drawnPosition()));
-    return surroundings_.nearestInSight({eye.position, eye.rotation, halfSize_ * framing_.widening}, reach) >=
-           reach;
+    return surroundings_.nearestInSight({eye.position, eye.rotation, halfSize_}, reach) >= reach;
 }
 
 void ViewKeeper::gatherAround(const Kept& kept, bool all) {

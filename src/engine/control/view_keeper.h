@@ -39,8 +39,8 @@ public:
         float lift = 0;
         /// The turns that may be tried where the rig's own place is blocked, besides none.
         std::span<const ViewTurn> turns = {};
-        /// Whether the rig films something past the player, as a kite high up, that must keep the middle of
-        /// the picture while the view turns and widens a little to keep the player in it too.
+        /// Whether the rig films something past the player, as a kite high up, that keeps its place in the
+        /// picture: the view is then not turned to keep the player in it.
         bool filmsPast = false;
         /// Where one camera serves two pursuits, the first kept whose condition holds keeps it.
         std::function<bool()> when = {};
@@ -75,11 +75,10 @@ public:
     bool firstPerson() const { return firstPerson_; }
 
 private:
-    /// How the view is turned and widened to keep the player in it beside what its rig films.
+    /// How the view is turned to keep the player in it.
     struct Framing {
         /// Degrees of pitch and yaw.
         Vec2 turn{};
-        float widening = 1;
     };
 
     /// Where the eye is kept in sight of.
@@ -92,7 +91,7 @@ private:
     float worth(const Kept& kept, ViewTurn turn);
     /// The rig's pose, turned about the focus.
     Pose turned(ViewTurn turn) const;
-    Framing framingFor(Vec3 eye, Quat rotation, bool filmsPast) const;
+    Framing framingFor(Vec3 eye, Quat rotation) const;
     /// Eases the framing toward what keeps the player in the picture from that eye.
     void frame(const Kept& kept, Vec3 eye, bool jumped, float dt);
     /// The pose, turned as the framing says.

@@ -28,9 +28,6 @@ public:
     /// In the world's axes: how the eye is turned from its object, where something keeps it from looking
     /// from where its rig put it.
     Quat eyeTurn{1, 0, 0, 0};
-    /// How much wider and taller the eye sees than `fieldOfView` says, where something must fit in what its
-    /// rig films.
-    float eyeWidening = 1;
     /// Metres ahead: what stands nearer the eye than this is cleared away, thinning out a little beyond it,
     /// so that the one that the eye follows is seen through it (see `BeforeEye`): leaves, fronds and
     /// washing, which are cleared within 1.3 m in any case, and passers-by.

@@ -20,7 +20,7 @@ Vec2 halfSizeOf(const Camera& camera) {
     const float aspect = screen.x / screen.y;
     if (camera.orthographicHalfHeight > 0) return Vec2(aspect, 1) * camera.orthographicHalfHeight;
     const float height = std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 170.0f)) / 2);
-    return Vec2(aspect, 1) * height * std::max(camera.narrowestAspect / aspect, 1.0f) * camera.eyeWidening;
+    return Vec2(aspect, 1) * height * std::max(camera.narrowestAspect / aspect, 1.0f);
 }
 
 Mat4 projectionOf(const Camera& camera, Vec2 half) {

@@ -195,8 +195,10 @@ void Canvas::keepClear(Element& element, const Element* family, bool fromHome) {
         {&element, family ? family : &element, fromHome ? std::optional(element.position()) : std::nullopt});
 }
 
-std::vector<Canvas::Kept> Canvas::buttonsAndTexts() {
-    std::vector<Kept> kept;
+void Canvas::gatherKept() {
+    // Refilled every frame into the same vector, which keeps its room.
+    std::vector<Kept>& kept = kept_;
+    kept.clear();
     const Placement root = Placement::of(root_);
     // Sticks' areas and pages have no face of their own.
     forEach<Button>(root_, root, [&](const Button& button, const Placement& placement) {
@@ -206,17 +208,16 @@ std::vector<Canvas::Kept> Canvas::buttonsAndTexts() {
         if (isSeen(text)) kept.push_back({placement.bounds(), &text.element()});
     });
     std::erase_if(kept, [](const Kept& each) { return each.box.empty(); });
-    return kept;
 }
 
 /// Pixels between what is kept clear and what it is kept clear of, more than the rounding of a turned
 /// element's corners.
 constexpr float Gap = 2;
 
-std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half,
-                                    const Element& family) {
-    std::vector<Box> boxes;
-    for (const auto& [box, element] : kept)
+std::optional<Vec2> Canvas::clearOf(Vec2 at, Vec2 half, const Element& family) {
+    std::vector<Box>& boxes = boxes_;
+    boxes.clear();
+    for (const auto& [box, element] : kept_)
         if (!isUnder(*element, &family)) boxes.push_back(box);
     // Its middle stays on the screen, as that of a marker held at the edge does.
     const Box screen{{}, screenSize()};
@@ -238,12 +239,12 @@ std::optional<Vec2> Canvas::clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2
     return nearest;
 }
 
-bool Canvas::clear(const Clearing& clearing, const std::vector<Kept>& kept) {
+bool Canvas::clear(const Clearing& clearing) {
     Element& element = *clearing.element;
     if (clearing.home) element.setPosition(*clearing.home);
     // All of it, even where it reaches past the edge of the screen.
     const Box extent = Placement::of(element).extent();
-    const auto clearSpot = clearOf(kept, extent.centre(), extent.size() / 2.0f, *clearing.family);
+    const auto clearSpot = clearOf(extent.centre(), extent.size() / 2.0f, *clearing.family);
     // Where no place on the screen is clear, it is put out of sight for the frame: covering nothing.
     const Vec2 spot = clearSpot.value_or(-extent.size() - screenSize());
     if (spot == extent.centre()) return false;
@@ -252,13 +253,13 @@ bool Canvas::clear(const Clearing& clearing, const std::vector<Kept>& kept) {
 }
 
 void Canvas::clearAll() {
-    std::vector<Kept> kept = buttonsAndTexts();
+    gatherKept();
     for (const Clearing& clearing : clearings_) {
-        if (!clearing.element->object().shown() || !clear(clearing, kept)) continue;
+        if (!clearing.element->object().shown() || !clear(clearing)) continue;
         // What it holds has moved with it.
-        if (std::ranges::any_of(kept,
+        if (std::ranges::any_of(kept_,
                                 [&](const Kept& each) { return isUnder(*each.element, clearing.element); }))
-            kept = buttonsAndTexts();
+            gatherKept();
     }
 }
 

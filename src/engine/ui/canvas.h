@@ -101,12 +101,13 @@ private:
     void releaseHidden();
     void forget(const Control& control);
 
-    std::vector<Kept> buttonsAndTexts();
+    /// Fills `kept_` with the buttons and texts on the screen.
+    void gatherKept();
     /// The nearest point to `at` where a box of that half size, centred there, covers nothing kept but what
     /// lies under `family`; none if there is no such point beside them with the box's middle on the screen.
-    std::optional<Vec2> clearOf(const std::vector<Kept>& kept, Vec2 at, Vec2 half, const Element& family);
+    std::optional<Vec2> clearOf(Vec2 at, Vec2 half, const Element& family);
     /// Whether it moved.
-    bool clear(const Clearing& clearing, const std::vector<Kept>& kept);
+    bool clear(const Clearing& clearing);
     void clearAll();
 
     Scene& scene_;
@@ -114,6 +115,9 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Hammered> hammered_;
     std::vector<Clearing> clearings_;
+    /// This frame's buttons and texts that HUD elements keep off, and the boxes of those that one must.
+    std::vector<Kept> kept_;
+    std::vector<Box> boxes_;
     TextField* openField_ = nullptr;
 };
 
