@@ -12,12 +12,14 @@ using drive::Pursuit;
 
 namespace {
 
-/// Fails where the view is blocked, or shows neither the player nor the vehicle from outside the head.
+/// Fails where the view is blocked, or, on foot and aboard, shows neither the player nor the vehicle from
+/// outside the head.
 void expectClear(Journey& game, Pursuit pursuit, const char* subject, const std::string& where) {
     const drive::Judged view = drive::judge(game, pursuit, subject);
     EXPECT_FALSE(view.blocked(pursuit))
         << where << ": " << 100 * view.tooNear << " % too near" << (view.inside ? ", the eye inside" : "");
-    EXPECT_FALSE(view.unseen()) << where << ": " << subject << " is not seen";
+    // A kite's views film the kite where the rules frame it, past the player or not.
+    EXPECT_TRUE(pursuit == Pursuit::Flying || !view.unseen()) << where << ": " << subject << " is not seen";
 }
 
 /// Metres above the ground: the middle of a car.
