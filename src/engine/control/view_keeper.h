@@ -69,11 +69,6 @@ public:
 
     void lateFrame(float dt) override;
 
-    /// The turn that the eye glides on, and how much of the way from the head it stands.
-    ViewTurn turn() const { return turn_; }
-    /// Whether the eye looks out of the head, as nowhere else is clear.
-    bool firstPerson() const { return firstPerson_; }
-
 private:
     /// How the view is turned to keep the player in it.
     struct Framing {
