@@ -141,13 +141,24 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     if (firstPerson_) {
         // Out of the head, the view turns at once to where it is clear, and need not frame the player.
         if (!hasRoom(targetWorth_)) turn_ = target_;
-        framing_ = {};
+        framing_ = Vec2(0);
         pose = turned(turn_);
         free = 0;
     }
+    moveAlongArm(kept, pose, free, jumped || cut, dt);
+    const Vec3 eye = blend(focus_, pose.position, share_);
+    kept.camera->eyeShift = eye - wanted_.position;
+    kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
+    const float eyeToHead = glm::distance(eye, links_.head.drawnPosition());
+    // Leaves between the eye and the player let the player be seen.
+    kept.camera->seeThrough = SightShare * eyeToHead;
+    fadeBody(firstPerson_ ? 0 : eyeToHead);
+}
+
+void ViewKeeper::moveAlongArm(const Kept& kept, const Pose& pose, float free, bool cut, float dt) {
     // In at once; out gently, once the way has stayed clear for a while.
-    if (jumped || cut || free < share_) {
-        sinceBlocked_ = jumped || cut ? LetOutAfter : 0;
+    if (cut || free < share_) {
+        sinceBlocked_ = cut ? LetOutAfter : 0;
         share_ = free;
     } else if ((sinceBlocked_ += dt) >= LetOutAfter) {
         // A little more than the approach, so that the eye arrives rather than only nears.
@@ -159,13 +170,6 @@ void ViewKeeper::keep(const Kept& kept, float dt) {
     if (!firstPerson_ && share_ < free &&
         !clearSight(kept, {blend(focus_, pose.position, share_), pose.rotation}))
         share_ = free;
-    const Vec3 eye = blend(focus_, pose.position, share_);
-    kept.camera->eyeShift = eye - wanted_.position;
-    kept.camera->eyeTurn = pose.rotation * glm::conjugate(wanted_.rotation);
-    const float eyeToHead = glm::distance(eye, links_.head.drawnPosition());
-    // Leaves between the eye and the player let the player be seen.
-    kept.camera->seeThrough = SightShare * eyeToHead;
-    fadeBody(firstPerson_ ? 0 : eyeToHead);
 }
 
 void ViewKeeper::choose(const Kept& kept, bool all) {
@@ -202,7 +206,7 @@ float ViewKeeper::worth(const Kept& kept, ViewTurn turn) {
     return seen >= reach ? LookingOut - costOf(turn) : Blocked + seen;
 }
 
-ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
+Vec2 ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
     const Vec3 head = links_.head.drawnPosition(), feet = links_.axis.drawnPosition();
     const Vec2 limit = glm::degrees(glm::atan(halfSize_ / WiderSight)) * Framed;
     // Degrees across and up from the middle of the picture.
@@ -214,18 +218,18 @@ ViewKeeper::Framing ViewKeeper::framingFor(Vec3 eye, Quat rotation) const {
     }
     // Turned as little as brings both within the edges.
     const Vec2 over = glm::max(highest - limit, Vec2(0)) + glm::min(lowest + limit, Vec2(0));
-    return {{-over.y, over.x}};
+    return {-over.y, over.x};
 }
 
 void ViewKeeper::frame(const Kept& kept, Vec3 eye, bool jumped, float dt) {
     // So near the head, the body is fading and has no place in the picture to keep.
     const bool near = glm::distance(eye, focus_) < WholeFrom;
-    const Framing wanted = near || kept.filmsPast ? Framing{} : framingFor(eye, turned(turn_).rotation);
-    framing_.turn = jumped ? wanted.turn : approach(framing_.turn, wanted.turn, FramingRate, dt);
+    const Vec2 wanted = near || kept.filmsPast ? Vec2(0) : framingFor(eye, turned(turn_).rotation);
+    framing_ = jumped ? wanted : approach(framing_, wanted, FramingRate, dt);
 }
 
 Pose ViewKeeper::framed(Pose pose) const {
-    pose.rotation = pose.rotation * euler(framing_.turn.x, framing_.turn.y, 0);
+    pose.rotation = pose.rotation * euler(framing_.x, framing_.y, 0);
     return pose;
 }
 

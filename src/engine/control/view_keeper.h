@@ -70,15 +70,12 @@ public:
     void lateFrame(float dt) override;
 
 private:
-    /// How the view is turned to keep the player in it.
-    struct Framing {
-        /// Degrees of pitch and yaw.
-        Vec2 turn{};
-    };
-
     /// Where the eye is kept in sight of.
     Vec3 focus(const Kept& kept) const;
     void keep(const Kept& kept, float dt);
+    /// Brings the eye in at once toward the focus where the way is blocked, or out gently, up to `free`
+    /// of the way; straight there after a cut.
+    void moveAlongArm(const Kept& kept, const Pose& pose, float free, bool cut, float dt);
     /// The turn to glide to: the rig's own where it gives room, else the best of the tried ones.
     void choose(const Kept& kept, bool all);
     /// Of a turn, how good a view it gives: how much of the rig's distance the eye keeps, less a cost for
@@ -86,7 +83,8 @@ private:
     float worth(const Kept& kept, ViewTurn turn);
     /// The rig's pose, turned about the focus.
     Pose turned(ViewTurn turn) const;
-    Framing framingFor(Vec3 eye, Quat rotation) const;
+    /// Degrees of pitch and yaw that the view must turn to keep the player in the picture from that eye.
+    Vec2 framingFor(Vec3 eye, Quat rotation) const;
     /// Eases the framing toward what keeps the player in the picture from that eye.
     void frame(const Kept& kept, Vec3 eye, bool jumped, float dt);
     /// The pose, turned as the framing says.
@@ -113,7 +111,8 @@ private:
     float armLength_ = 0;
 
     ViewTurn turn_{}, target_{};
-    Framing framing_;
+    /// Degrees of pitch and yaw by which the view is turned to keep the player in it.
+    Vec2 framing_{};
     float targetWorth_ = 0;
     /// The next of the camera's turns to try.
     std::size_t nextTry_ = 0;

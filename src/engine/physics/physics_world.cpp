@@ -23,7 +23,6 @@ void PhysicsWorld::raycasts(Vec3 from, std::span<const Vec3> ends, ContactMask l
 }
 
 void PhysicsWorld::gather(const Bounds& near, ContactMask layers, Surroundings& into) {
-    into.bounds_ = near;
     into.pieces_.clear();
     simulation_->dynamics().forSolidsNear(
         near, layers, [&](const physics::Proxy& proxy) { proxy.collect(near, into.pieces_); });

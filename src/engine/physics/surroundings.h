@@ -19,13 +19,9 @@ public:
     /// The point, moved out of any box or capsule that holds it and as far as `clearance` from every piece.
     Vec3 pushedOut(Vec3 point, float clearance) const;
 
-    /// Where the pieces were gathered from.
-    const Bounds& bounds() const { return bounds_; }
-
 private:
     friend class PhysicsWorld;
 
-    Bounds bounds_;
     std::vector<physics::Piece> pieces_;
 };
 
